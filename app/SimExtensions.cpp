@@ -1,0 +1,11 @@
+#include "app/SimOptions.h"
+
+namespace {
+std::vector<SimExtension>& Registry() {
+    static std::vector<SimExtension> r;
+    return r;
+}
+}  // namespace
+
+void RegisterSimExtension(SimExtension ext) { Registry().push_back(std::move(ext)); }
+const std::vector<SimExtension>& SimExtensions() { return Registry(); }

@@ -1,0 +1,38 @@
+#pragma once
+// Options of `zentaro sim`, shared by the sub-command and the modules that extend it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+
+struct SimOptions {
+    std::string scene;          // --scene NAME
+    double seconds = 5.0;       // --seconds N
+    std::string vehicle;        // --vehicle NAME (prefab)
+    std::string inputFile;      // --input FILE (input script)
+    std::string traceFile;      // --trace FILE (CSV telemetry at 10 Hz)
+    std::string reportFile;     // --report FILE (report also printed on stdout)
+    std::string dataDir;        // --data-dir DIR
+    std::string contentDir;     // --content DIR
+};
+
+// A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration
+// order; any hook may fail the run with a message (exit code 2).
+struct SimExtension {
+    std::string name;
+    // After the scene is loaded, before the first frame.
+    std::function<bool(engine::World&, const SimOptions&, std::string& error)> setup;
+    // After every frame (t = simulated seconds so far).
+    std::function<void(engine::World&, double t)> afterFrame;
+    // Adds members to the JSON report.
+    std::function<void(engine::World&, nlohmann::ordered_json& report)> report;
+    // Return true to end the run early (e.g. a level finished).
+    std::function<bool(engine::World&)> finished;
+};
+
+void RegisterSimExtension(SimExtension ext);
+const std::vector<SimExtension>& SimExtensions();

@@ -1,0 +1,160 @@
+// zentaro: the game and its tools.
+//   zentaro [play]            the game in a window
+//   zentaro sim ...           a scene (later: a level) run headless with a JSON report
+//   zentaro validate [DIR]    checks all content
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/Play.h"
+#include "app/SimOptions.h"
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kSimFrame = 1.0f / 60.0f;
+
+std::string DefaultContentDir() {
+    if (const char* env = std::getenv("ZEN_CONTENT_DIR"); env && *env) return env;
+    return ZEN_CONTENT_DIR;
+}
+
+bool OpenStore(const std::string& dataDir) {
+    const fs::path dir = dataDir.empty() ? engine::PlayerPrefs::DefaultDataDir() : fs::path(dataDir);
+    return engine::PlayerPrefs::Open(dir);
+}
+
+int RunSim(const SimOptions& opt) {
+    if (opt.scene.empty()) {
+        std::cerr << "zentaro sim: --scene NAME is required\n";
+        return 2;
+    }
+    if (!(opt.seconds > 0) || opt.seconds > 24 * 3600) {
+        std::cerr << "zentaro sim: --seconds must be between 0 and 86400\n";
+        return 2;
+    }
+    if (!OpenStore(opt.dataDir)) std::cerr << "zentaro sim: continuing with a temporary preference store\n";
+
+    engine::World world;
+    engine::Content::Install(world, opt.contentDir);
+    if (!world.LoadSceneNow(opt.scene)) {
+        std::cerr << "zentaro sim: scene '" << opt.scene << "' could not be loaded (see the messages above)\n";
+        return 2;
+    }
+    for (const SimExtension& ext : SimExtensions()) {
+        std::string error;
+        if (ext.setup && !ext.setup(world, opt, error)) {
+            std::cerr << "zentaro sim: " << error << "\n";
+            return 2;
+        }
+    }
+
+    const auto frames = static_cast<long long>(std::llround(opt.seconds / kSimFrame));
+    long long frame = 0;
+    bool finishedEarly = false;
+    while (frame < frames && !finishedEarly) {
+        world.Step(kSimFrame);
+        ++frame;
+        const double t = static_cast<double>(frame) * kSimFrame;
+        for (const SimExtension& ext : SimExtensions())
+            if (ext.afterFrame) ext.afterFrame(world, t);
+        for (const SimExtension& ext : SimExtensions())
+            if (ext.finished && ext.finished(world)) finishedEarly = true;
+    }
+
+    nlohmann::ordered_json report;
+    report["scene"] = opt.scene;
+    report["simulatedSeconds"] = static_cast<double>(frame) * kSimFrame;
+    report["frames"] = frame;
+    report["fixedSteps"] = world.fixedStepCount();
+    report["objects"] = world.ObjectCount();
+    nlohmann::ordered_json roots = nlohmann::ordered_json::array();
+    for (engine::GameObject* g : world.RootObjects(world.activeScene())) {
+        const glm::vec3 p = g->transform().position();
+        roots.push_back({{"name", g->name()}, {"active", g->activeSelf()}, {"position", {p.x, p.y, p.z}}});
+    }
+    report["rootObjects"] = roots;
+    for (const SimExtension& ext : SimExtensions())
+        if (ext.report) ext.report(world, report);
+
+    const std::string text = report.dump(2);
+    std::cout << text << "\n";
+    if (!opt.reportFile.empty()) {
+        std::ofstream out(opt.reportFile);
+        if (!out || !(out << text << "\n")) {
+            std::cerr << "zentaro sim: cannot write the report to " << opt.reportFile << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int RunValidate(const std::string& dir) {
+    const auto problems = engine::Content::Validate(dir);
+    if (problems.empty()) {
+        std::cout << "content OK: " << dir << "\n";
+        return 0;
+    }
+    std::cerr << problems.size() << " problem(s) in " << dir << ":\n";
+    for (auto& p : problems) std::cerr << "  - " << p << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Zentaro: a driving-licence test game"};
+    app.require_subcommand(0, 1);
+    std::string dataDir, contentDir = DefaultContentDir();
+    app.add_option("--data-dir", dataDir, "where stored data lives (default $XDG_DATA_HOME/zentaro)");
+    app.add_option("--content", contentDir, "content folder")->check(CLI::ExistingDirectory);
+
+    PlayOptions play;
+    auto* playCmd = app.add_subcommand("play", "play the game in a window (the default)");
+    playCmd->add_flag("--fullscreen", play.fullscreen, "start in fullscreen");
+    playCmd->add_option("--scene", play.scene, "start scene");
+
+    SimOptions sim;
+    auto* simCmd = app.add_subcommand("sim", "run a scene headless at 1/60 s per frame and print a JSON report");
+    simCmd->add_option("--scene", sim.scene, "scene name")->required();
+    simCmd->add_option("--seconds", sim.seconds, "simulated seconds (default 5)");
+    simCmd->add_option("--vehicle", sim.vehicle, "vehicle prefab to drive");
+    simCmd->add_option("--input", sim.inputFile, "input script (JSON)")->check(CLI::ExistingFile);
+    simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");
+    simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
+
+    std::string validateDir;
+    auto* validateCmd = app.add_subcommand("validate", "check all content; non-zero exit with a list of problems");
+    validateCmd->add_option("dir", validateDir, "content folder (default: the game's)");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        std::cerr << "\n" << app.help();
+        return 2;
+    }
+
+    if (*simCmd) {
+        sim.dataDir = dataDir;
+        sim.contentDir = contentDir;
+        return RunSim(sim);
+    }
+    if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
+    play.dataDir = dataDir;
+    play.contentDir = contentDir;
+    return RunPlay(play);
+}

@@ -1,0 +1,45 @@
+# zen_module(<target> DIR <dir> [DEPS <targets...>])
+# One static library per source folder; every .cpp below <dir> is part of it.
+function(zen_module target)
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${M_DIR}/*.cpp")
+  if(NOT srcs)
+    # A folder that is still being filled: an empty library keeps the build going.
+    set(empty "${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp")
+    file(WRITE "${empty}" "// no sources yet\n")
+    set(srcs "${empty}")
+  endif()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${M_DEPS})
+  zen_warnings(${target})
+endfunction()
+
+function(zen_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(ZEN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Links modules whole, so that component types registering themselves from
+# static initialisers are never dropped by the linker.
+function(zen_link_whole target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  foreach(lib ${ARGN})
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+  endforeach()
+endfunction()
+
+# zen_test(<name> SOURCES <files...> DEPS <targets...>)
+function(zen_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  zen_warnings(${name})
+  zen_link_whole(${name} ${T_DEPS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE ZEN_CONTENT_DIR="${ZEN_CONTENT_DIR}"
+    ZEN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ZEN_CONTENT_DIR=${ZEN_CONTENT_DIR}")
+endfunction()

@@ -1,0 +1,103 @@
+#include "engine/core/Assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+struct Db {
+    std::map<std::string, AssetDatabase::TypeEntry> types;
+    std::map<std::string, std::shared_ptr<Asset>> loaded;
+    std::string root;
+};
+Db& db() {
+    static Db d;
+    return d;
+}
+
+// Asset ids are relative paths below assets/; anything that could step outside is refused.
+bool SafeId(const std::string& id) {
+    if (id.empty() || id.front() == '/' || id.find('\\') != std::string::npos) return false;
+    for (const auto& part : fs::path(id)) {
+        if (part == ".." || part == ".") return false;
+    }
+    return true;
+}
+}  // namespace
+
+void AssetDatabase::RegisterType(TypeEntry e) {
+    std::string n = e.name;
+    db().types[n] = std::move(e);
+}
+
+const AssetDatabase::TypeEntry* AssetDatabase::FindType(const std::string& name) {
+    auto it = db().types.find(name);
+    return it == db().types.end() ? nullptr : &it->second;
+}
+
+void AssetDatabase::SetContentRoot(std::string dir) {
+    if (dir != db().root) db().loaded.clear();
+    db().root = std::move(dir);
+}
+const std::string& AssetDatabase::ContentRoot() { return db().root; }
+
+void AssetDatabase::Clear() { db().loaded.clear(); }
+
+std::shared_ptr<Asset> AssetDatabase::Load(const std::string& id, LoadContext* outer) {
+    auto& d = db();
+    if (auto it = d.loaded.find(id); it != d.loaded.end()) return it->second;
+    auto fail = [&](const std::string& msg) -> std::shared_ptr<Asset> {
+        if (outer)
+            outer->Error(msg);
+        else
+            Log::Error("{}", msg);
+        return nullptr;
+    };
+    if (!SafeId(id)) return fail("asset id '" + id + "' is not a plain relative id");
+    const fs::path file = fs::path(d.root) / "assets" / (id + ".json");
+    std::ifstream in(file);
+    if (!in) return fail("asset '" + id + "' not found (" + file.string() + ")");
+    Json j = Json::parse(in, nullptr, false);
+    LoadContext ctx(file.string());
+    if (j.is_discarded() || !j.is_object()) return fail(file.string() + ": not a JSON object");
+    if (!j.contains("type") || !j["type"].is_string()) return fail(file.string() + ": missing \"type\"");
+    const TypeEntry* type = FindType(j["type"].get<std::string>());
+    if (!type) return fail(file.string() + ": unknown asset type '" + j["type"].get<std::string>() + "'");
+    auto asset = type->create();
+    asset->assetId_ = id;
+    // Registered before its fields are read, so assets may refer to each other in cycles.
+    d.loaded[id] = asset;
+    type->apply(*asset, j, ctx);
+    ctx.RunDeferred();
+    for (auto& e : ctx.errors()) {
+        if (outer)
+            outer->Error(e);
+        else
+            Log::Error("{}", e);
+    }
+    return asset;
+}
+
+std::vector<std::string> AssetDatabase::AllIds() {
+    std::vector<std::string> ids;
+    const fs::path base = fs::path(db().root) / "assets";
+    std::error_code ec;
+    if (!fs::is_directory(base, ec)) return ids;
+    for (auto it = fs::recursive_directory_iterator(base, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (it->is_regular_file() && it->path().extension() == ".json") {
+            fs::path rel = fs::relative(it->path(), base);
+            rel.replace_extension();
+            ids.push_back(rel.generic_string());
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace engine

@@ -1,0 +1,253 @@
+#include "engine/core/Reflection.h"
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void LoadContext::Error(const std::string& message) { errors_.push_back(Where() + ": " + message); }
+
+std::string LoadContext::Where() const {
+    std::string w = file_;
+    if (!objects_.empty()) {
+        w += ": object '";
+        for (std::size_t i = 0; i < objects_.size(); ++i) w += (i ? "/" : "") + objects_[i];
+        w += "'";
+    }
+    if (!fields_.empty()) {
+        w += " > ";
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            const bool index = !fields_[i].empty() && fields_[i][0] == '[';
+            w += (i && !index ? "." : "") + fields_[i];
+        }
+    }
+    return w;
+}
+
+void LoadContext::Defer(std::function<void(LoadContext&)> fn) { deferred_.push_back(std::move(fn)); }
+
+void LoadContext::RunDeferred() {
+    // Fixes may add more fixes (nested prefabs); run until none remain.
+    while (!deferred_.empty()) {
+        auto batch = std::move(deferred_);
+        deferred_.clear();
+        for (auto& f : batch) f(*this);
+    }
+}
+
+void LoadContext::RegisterId(const std::string& id, GameObject* g) { ids_.emplace_back(idPrefix + id, g); }
+void LoadContext::RegisterComponentId(const std::string& id, Component* c) {
+    componentIds_.emplace_back(idPrefix + id, c);
+}
+
+GameObject* LoadContext::FindObject(const std::string& id) const {
+    // Longest registered id that is a prefix of `id` at a '/' boundary, then a child path.
+    for (auto it = ids_.rbegin(); it != ids_.rend(); ++it)
+        if (it->first == id) return it->second;
+    for (auto slash = id.rfind('/'); slash != std::string::npos; slash = id.rfind('/', slash - 1)) {
+        const std::string head = id.substr(0, slash);
+        for (auto it = ids_.rbegin(); it != ids_.rend(); ++it) {
+            if (it->first == head) {
+                Transform* t = it->second->transform().Find(id.substr(slash + 1));
+                return t ? &t->gameObject() : nullptr;
+            }
+        }
+        if (slash == 0) break;
+    }
+    return nullptr;
+}
+
+Component* LoadContext::FindComponentById(const std::string& id) const {
+    for (auto it = componentIds_.rbegin(); it != componentIds_.rend(); ++it)
+        if (it->first == id) return it->second;
+    return nullptr;
+}
+
+bool IsReservedKey(const std::string& key, const char* reserved[]) {
+    if (!reserved) return false;
+    for (const char** r = reserved; *r; ++r)
+        if (key == *r) return true;
+    return false;
+}
+
+std::string JsonTypeName(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        default: return "an unsupported value";
+    }
+}
+
+bool FieldCodec<bool>::Read(const Json& j, bool& v, LoadContext& ctx) {
+    if (j.is_boolean()) {
+        v = j.get<bool>();
+        return true;
+    }
+    ctx.Error("expected true or false, found " + JsonTypeName(j));
+    return false;
+}
+
+bool FieldCodec<std::string>::Read(const Json& j, std::string& v, LoadContext& ctx) {
+    if (j.is_string()) {
+        v = j.get<std::string>();
+        return true;
+    }
+    ctx.Error("expected a string, found " + JsonTypeName(j));
+    return false;
+}
+
+bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx) {
+    if (!j.is_array() || static_cast<int>(j.size()) != n) {
+        ctx.Error("expected a list of " + std::to_string(n) + " numbers, found " + JsonTypeName(j) +
+                  (j.is_array() ? " of " + std::to_string(j.size()) : ""));
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!j[static_cast<std::size_t>(i)].is_number()) {
+            ctx.Error("expected numbers only in the list, found " + JsonTypeName(j[static_cast<std::size_t>(i)]));
+            return false;
+        }
+        out[i] = j[static_cast<std::size_t>(i)].get<float>();
+    }
+    return true;
+}
+
+bool FieldCodec<glm::quat>::Read(const Json& j, glm::quat& v, LoadContext& ctx) {
+    float f[4];
+    if (j.is_array() && j.size() == 4) {
+        if (!ReadFloats(j, f, 4, ctx)) return false;
+        glm::quat q(f[3], f[0], f[1], f[2]);
+        if (glm::length(q) < 1e-6f) {
+            ctx.Error("a rotation quaternion must not be zero");
+            return false;
+        }
+        v = glm::normalize(q);
+        return true;
+    }
+    if (!ReadFloats(j, f, 3, ctx)) return false;
+    v = EulerToQuat({f[0], f[1], f[2]});
+    return true;
+}
+
+Json FieldCodec<glm::quat>::Write(const glm::quat& v) {
+    const glm::vec3 e = QuatToEuler(v);
+    return Json::array({e.x, e.y, e.z});
+}
+
+void DeferObjectRef(const Json& j, Ref<GameObject>& ref, LoadContext& ctx) {
+    if (j.is_null()) {
+        ref = nullptr;
+        return;
+    }
+    if (!j.is_string()) {
+        ctx.Error("expected an object id (string), found " + JsonTypeName(j));
+        return;
+    }
+    const std::string id = j.get<std::string>();
+    const std::string where = ctx.Where();
+    const std::string prefix = ctx.idPrefix;
+    ctx.Defer([&ref, id, where, prefix](LoadContext& c) {
+        GameObject* g = c.FindObject(prefix + id);
+        if (!g && !prefix.empty()) g = c.FindObject(id);
+        if (!g) {
+            c.Error("reference '" + id + "' (from " + where + ") does not name an object of this file");
+            return;
+        }
+        ref = g;
+    });
+}
+
+void DeferComponentRef(const Json& j, LoadContext& ctx, std::function<bool(Component*)> assign,
+                       std::function<Component*(GameObject&)> pick, const std::string& typeName) {
+    if (j.is_null()) {
+        assign(nullptr);
+        return;
+    }
+    if (!j.is_string()) {
+        ctx.Error("expected a component or object id (string), found " + JsonTypeName(j));
+        return;
+    }
+    const std::string id = j.get<std::string>();
+    const std::string where = ctx.Where();
+    const std::string prefix = ctx.idPrefix;
+    std::string wanted = typeName;
+    ctx.Defer([assign = std::move(assign), pick = std::move(pick), id, where, prefix, wanted](LoadContext& c) {
+        Component* comp = c.FindComponentById(prefix + id);
+        if (!comp && !prefix.empty()) comp = c.FindComponentById(id);
+        if (!comp) {
+            GameObject* g = c.FindObject(prefix + id);
+            if (!g && !prefix.empty()) g = c.FindObject(id);
+            if (!g) {
+                c.Error("reference '" + id + "' (from " + where + ") does not name an object or component of this file");
+                return;
+            }
+            comp = pick(*g);
+            if (!comp) {
+                c.Error("reference '" + id + "' (from " + where + "): object '" + g->name() + "' has no " + wanted);
+                return;
+            }
+        }
+        if (!assign(comp))
+            c.Error("reference '" + id + "' (from " + where + ") names a component of the wrong type (" +
+                    comp->TypeName() + ")");
+    });
+}
+
+bool ReadBindings(const Json& j, std::vector<EventBinding>& out, LoadContext& ctx) {
+    if (!j.is_array()) {
+        ctx.Error("expected a list of event bindings, found " + JsonTypeName(j));
+        return false;
+    }
+    out.clear();
+    out.resize(j.size());
+    bool ok = true;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        ctx.PushField("[" + std::to_string(i) + "]");
+        const Json& b = j[i];
+        if (!b.is_object() || !b.contains("target") || !b.contains("action") || !b["action"].is_string()) {
+            ctx.Error("an event binding needs \"target\" and \"action\"");
+            ok = false;
+            ctx.PopField();
+            continue;
+        }
+        EventBinding& eb = out[i];
+        eb.action = b["action"].get<std::string>();
+        if (b.contains("component") && b["component"].is_string()) eb.component = b["component"].get<std::string>();
+        if (b.contains("value")) eb.argument = b["value"];
+        if (eb.action == "SetActive" && !eb.argument.is_null() && !eb.argument.is_boolean()) {
+            ctx.Error("\"SetActive\" takes a boolean \"value\"");
+            ok = false;
+        } else if (eb.action != "SetActive" && eb.component.empty()) {
+            ctx.Error("binding \"" + eb.action + "\" needs a \"component\" type");
+            ok = false;
+        } else if (eb.action != "SetActive" && !MethodRegistry::Find(eb.component, eb.action)) {
+            ctx.Error("no method '" + eb.component + "." + eb.action + "' can be bound from content");
+            ok = false;
+        }
+        if (b["target"].is_string()) eb.targetName = b["target"].get<std::string>();
+        DeferObjectRef(b["target"], eb.target, ctx);
+        ctx.PopField();
+    }
+    return ok;
+}
+
+Json WriteBindings(const std::vector<EventBinding>& bindings) {
+    Json a = Json::array();
+    for (auto& b : bindings) {
+        Json o = {{"target", b.targetName}, {"action", b.action}};
+        if (!b.component.empty()) o["component"] = b.component;
+        if (!b.argument.is_null()) o["value"] = b.argument;
+        a.push_back(o);
+    }
+    return a;
+}
+
+}  // namespace engine

@@ -1,0 +1,381 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() : previous_(g_current) {
+    g_current = this;
+    NewScene("DontDestroyOnLoad", -1)->isLoaded = true;
+    Scene* first = NewScene("Untitled", -1);
+    first->isLoaded = true;
+    activeScene_ = first->handle;
+}
+
+World::~World() {
+    // Routines first: their frames may point at components.
+    scheduler_.StopAll();
+    for (auto& s : scenes_) {
+        for (GameObject* g : RootObjects(*s)) DestroyObjectNow(g);
+    }
+    DestroyPending();
+    objects_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+World& World::Get() {
+    assert(g_current && "no engine::World exists");
+    return *g_current;
+}
+
+Scene* World::NewScene(const std::string& name, int buildIndex) {
+    auto s = std::make_unique<Scene>();
+    s->handle = nextSceneHandle_++;
+    s->name = name;
+    s->buildIndex = buildIndex;
+    scenes_.push_back(std::move(s));
+    return scenes_.back().get();
+}
+
+Scene& World::activeScene() {
+    if (Scene* s = FindScene(activeScene_)) return *s;
+    return *scenes_.back();
+}
+
+Scene* World::FindScene(int handle) {
+    for (auto& s : scenes_)
+        if (s->handle == handle) return s.get();
+    return nullptr;
+}
+
+Scene* World::FindSceneByName(const std::string& name) {
+    for (auto& s : scenes_)
+        if (s->name == name && s->isLoaded) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> World::loadedScenes() {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_)
+        if (s->isLoaded && s.get() != scenes_.front().get()) out.push_back(s.get());
+    return out;
+}
+
+GameObject* World::CreateObject(std::string name, Scene* scene) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), scene ? scene : &activeScene())));
+    GameObject* g = objects_.back().get();
+    RegisterComponent(g->transform_);
+    return g;
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    std::vector<GameObject*> batch;
+    batch.swap(batch_);
+    std::unordered_set<GameObject*> seen;
+    std::vector<Ref<GameObject>> order;
+    for (GameObject* g : batch)
+        if (seen.insert(g).second) order.emplace_back(g);
+    for (auto& ref : order) {
+        GameObject* g = ref.Get();
+        if (!g || g->destroying_ || !g->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            g->ActivateComponent(*g->components_[i]);
+            if (!g->activeInHierarchy()) break;
+        }
+    }
+}
+
+bool World::Findable(const Component& c, bool includeInactive) const {
+    if (c.destroying_) return false;
+    if (includeInactive) return true;
+    return c.gameObject_->activeInHierarchy() && c.enabled_;
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (auto& g : objects_)
+        if (!g->destroying_ && g->name_ == name && g->activeInHierarchy()) return g.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (auto& g : objects_)
+        if (!g->destroying_ && g->tag_ == tag && g->activeInHierarchy()) return g.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& g : objects_)
+        if (!g->destroying_ && g->tag_ == tag && g->activeInHierarchy()) out.push_back(g.get());
+    return out;
+}
+
+std::vector<GameObject*> World::RootObjects(const Scene& scene) const {
+    std::vector<GameObject*> out;
+    for (auto& g : objects_)
+        if (!g->transform_->parent() && g->sceneHandle_ == scene.handle) out.push_back(g.get());
+    return out;
+}
+
+namespace {
+void MarkDestroying(GameObject& g, std::vector<GameObject*>& subtree) {
+    subtree.push_back(&g);
+    for (Transform* c : g.transform().children()) MarkDestroying(c->gameObject(), subtree);
+}
+}  // namespace
+
+void World::Destroy(GameObject* g) {
+    if (!g || g->destroying_) return;
+    std::vector<GameObject*> subtree;
+    MarkDestroying(*g, subtree);
+    for (GameObject* o : subtree) {
+        o->destroying_ = true;
+        for (auto& c : o->components_) {
+            c->destroying_ = true;
+            if (c->routines_ > 0) scheduler_.StopAllFor(c.get());  // no routine outlives the request
+        }
+    }
+    pendingObjects_.push_back(g);
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->destroying_) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("Destroy: the Transform of '{}' cannot be removed; destroy the object instead", c->name());
+        return;
+    }
+    c->destroying_ = true;
+    if (c->routines_ > 0) scheduler_.StopAllFor(c);
+    pendingComponents_.push_back(c);
+}
+
+void World::DontDestroyOnLoad(GameObject* g) {
+    if (!g) return;
+    if (g->transform_->parent()) g->transform_->SetParent(nullptr, true);
+    g->sceneHandle_ = scenes_.front()->handle;
+}
+
+void World::DestroyObjectNow(GameObject* root) {
+    std::vector<GameObject*> subtree;
+    MarkDestroying(*root, subtree);
+    for (GameObject* o : subtree) {
+        o->destroying_ = true;
+        for (auto& c : o->components_) c->destroying_ = true;
+    }
+    // OnDisable for the whole subtree, then OnDestroy, like a scene teardown.
+    for (GameObject* o : subtree)
+        for (auto& c : o->components_) {
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->routines_ > 0) scheduler_.StopAllFor(c.get());
+        }
+    for (GameObject* o : subtree)
+        for (auto& c : o->components_) {
+            if (c->awoken_ && !lifecycleSuppressed_ && !dynamic_cast<Transform*>(c.get())) c->OnDestroy();
+            for (EngineSystem* s : systems_) s->OnComponentDestroyed(*c);
+        }
+    if (Transform* p = root->transform_->parent()) std::erase(p->children_, root->transform_);
+    root->transform_->parent_ = nullptr;
+    std::unordered_set<const GameObject*> dead(subtree.begin(), subtree.end());
+    for (Component*& c : components_)
+        if (c && dead.count(c->gameObject_)) c = nullptr;
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) > 0; });
+}
+
+void World::DestroyPending() {
+    // OnDestroy may destroy more; keep going until nothing is pending.
+    for (int guard = 0; guard < 64 && (!pendingComponents_.empty() || !pendingObjects_.empty()); ++guard) {
+        std::vector<Component*> comps;
+        comps.swap(pendingComponents_);
+        for (Component* c : comps) {
+            GameObject* g = c->gameObject_;
+            if (g->destroying_) continue;  // goes with its object below
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->routines_ > 0) scheduler_.StopAllFor(c);
+            if (c->awoken_ && !lifecycleSuppressed_) c->OnDestroy();
+            for (EngineSystem* s : systems_) s->OnComponentDestroyed(*c);
+            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::vector<Ref<GameObject>> objs(pendingObjects_.begin(), pendingObjects_.end());
+        pendingObjects_.clear();
+        for (auto& r : objs)
+            if (GameObject* g = r.Get()) DestroyObjectNow(g);
+    }
+    std::erase(components_, nullptr);
+}
+
+std::shared_ptr<AsyncOperation> World::LoadScene(const std::string& name, LoadSceneMode mode) {
+    if (!sceneBuilder_) {
+        Log::Error("LoadScene('{}'): no scene builder is installed", name);
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    pendingLoads_.push_back({name, mode, op, frame_});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> World::LoadScene(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        Log::Error("LoadScene: build index {} is out of range (the build list has {} scenes)", buildIndex,
+                   buildList_.size());
+        return nullptr;
+    }
+    return LoadScene(buildList_[static_cast<std::size_t>(buildIndex)], mode);
+}
+
+void World::UnloadSceneNow(Scene& s) {
+    for (GameObject* g : RootObjects(s)) DestroyObjectNow(g);
+    s.isLoaded = false;
+    sceneUnloaded.Raise(s);
+}
+
+void World::UnloadScene(const std::string& name) {
+    if (Scene* s = FindSceneByName(name); s && s != scenes_.front().get()) {
+        UnloadSceneNow(*s);
+        std::erase_if(scenes_, [s](const std::unique_ptr<Scene>& p) { return p.get() == s; });
+        if (!FindScene(activeScene_) && scenes_.size() > 1) activeScene_ = scenes_.back()->handle;
+    }
+}
+
+bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+    if (!sceneBuilder_) {
+        Log::Error("LoadScene('{}'): no scene builder is installed", name);
+        return false;
+    }
+    Scene& old = activeScene();
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> toUnload = loadedScenes();
+        for (Scene* s : toUnload) UnloadSceneNow(*s);
+        std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& p) {
+            return !p->isLoaded && p.get() != scenes_.front().get();
+        });
+    }
+    int index = -1;
+    for (std::size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i] == name) index = static_cast<int>(i);
+    Scene* s = NewScene(name, index);
+    const int previousActive = activeScene_;
+    activeScene_ = s->handle;
+    BeginBatch();
+    const bool ok = sceneBuilder_(name, *this, *s);
+    EndBatch();
+    s->isLoaded = true;
+    if (!ok) Log::Error("Scene '{}' could not be built completely; see the messages above", name);
+    if (mode == LoadSceneMode::Additive) {
+        activeScene_ = previousActive;
+    } else if (previousActive != activeScene_) {
+        activeSceneChanged.Raise(old, *s);
+    }
+    sceneLoaded.Raise(*s, mode);
+    return ok;
+}
+
+void World::FinishPendingLoads() {
+    if (pendingLoads_.empty()) return;
+    std::vector<PendingLoad> loads;
+    loads.swap(pendingLoads_);
+    for (auto& l : loads) {
+        if (!l.op->allowSceneActivation) {
+            l.op->progress = 0.9f;  // loaded, waiting to be allowed in
+            pendingLoads_.push_back(std::move(l));
+            continue;
+        }
+        LoadSceneNow(l.name, l.mode);
+        l.op->progress = 1.0f;
+        l.op->isDone = true;
+        l.op->completed.Raise();
+    }
+}
+
+template <typename F>
+void World::ForEachLive(F&& f) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || c->destroying_ || !c->enableCalled_ || !c->started_) continue;
+        f(*c);
+    }
+}
+
+void World::RunStarts() {
+    if (lifecycleSuppressed_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {  // includes ones created by a Start
+        Component* c = components_[i];
+        if (!c || c->started_ || c->destroying_ || !c->enableCalled_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::SetApplicationPaused(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::SetApplicationFocused(bool focused) {
+    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::Step(float realDt) {
+    if (!(realDt >= 0.0f)) realDt = 0.0f;  // also rejects NaN
+    ++frame_;
+    unscaledDeltaTime_ = realDt;
+    unscaledTime_ += realDt;
+    deltaTime_ = std::min(realDt, maximumDeltaTime) * timeScale_;
+    time_ += deltaTime_;
+
+    // 1. input
+    for (EngineSystem* s : systems_) s->PollInput();
+
+    // 2. fixed steps
+    RunStarts();
+    fixedAccumulator_ += deltaTime_;
+    constexpr double kEps = 1e-7;
+    while (fixedAccumulator_ + kEps >= fixedDeltaTime_) {
+        fixedAccumulator_ -= fixedDeltaTime_;
+        inFixedStep_ = true;
+        fixedTime_ += fixedDeltaTime_;
+        ++fixedSteps_;
+        scheduler_.SetClocks(frame_, fixedSteps_, fixedTime_, unscaledTime_);
+        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        for (EngineSystem* s : systems_) s->FixedStep(fixedDeltaTime_);
+        scheduler_.ResumeFixedStep(fixedSteps_);
+        inFixedStep_ = false;
+    }
+    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+
+    // 3. Start, Update, frame routines
+    RunStarts();
+    scheduler_.SetClocks(frame_, fixedSteps_, time_, unscaledTime_);
+    ForEachLive([](Component& c) { c.Update(); });
+    scheduler_.ResumeUpdate(frame_, time_, unscaledTime_);
+
+    // 4. LateUpdate
+    ForEachLive([](Component& c) { c.LateUpdate(); });
+
+    // 5. render
+    const float alpha = static_cast<float>(fixedAccumulator_ / fixedDeltaTime_);
+    for (EngineSystem* s : systems_) s->Render(alpha);
+
+    // 6. end of frame
+    scheduler_.ResumeEndOfFrame(frame_);
+    DestroyPending();
+    FinishPendingLoads();
+    DestroyPending();
+}
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#pragma once
+// World: every live object, the scenes, the clocks, the routines, and the frame loop.
+//
+// THE FRAME (World::Step), in this order — much game logic depends on it:
+//   1. Input: every system's PollInput().
+//   2. Start for components that have not started yet (so a component created before the
+//      frame has started before its first FixedUpdate), then zero or more fixed steps of
+//      fixedDeltaTime (0.02 s) of scaled time, each: FixedUpdate of every active enabled
+//      component; every system's FixedStep() (physics step and its trigger callbacks);
+//      routines waiting for FixedStep().
+//   3. Start for components that have not started (those created during the fixed steps);
+//      Update; routines waiting for NextFrame, Seconds, RealSeconds or Until.
+//   4. LateUpdate.
+//   5. Render: every system's Render(alpha), alpha = leftover fixed time / fixedDeltaTime, so
+//      poses can be interpolated between the last two physics states.
+//   6. Routines waiting for EndOfFrame; deferred destruction (OnDisable, OnDestroy, then
+//      the memory goes); a pending scene load completes (old scene unloaded, new scene built:
+//      Awake and OnEnable of its objects, then sceneLoaded; their Start comes next frame).
+//
+// Lifecycle of one component: Awake once, when its object is first active in the hierarchy
+// (at once for AddComponent on an active object); OnEnable each time it becomes enabled and
+// active; Start once, before its first FixedUpdate/Update; OnDisable when it stops being
+// enabled and active (and before OnDestroy); OnDestroy once, if it was awoken. Components are
+// visited in creation order; components created during a pass join the next pass. Components
+// marked for destruction get no further callbacks except OnDisable/OnDestroy, and their
+// routines stop when Destroy is called.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+// A subsystem hooked into the frame (physics, input, renderer, audio).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void PollInput() {}
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void Render(float /*alpha*/) {}
+    // Called when a component is about to be destroyed, so systems can drop pointers to it.
+    virtual void OnComponentDestroyed(Component& /*c*/) {}
+};
+
+// Builds a scene's objects by name; returns false (after logging why) if it cannot.
+using SceneBuilder = std::function<bool(const std::string& sceneName, World& world, Scene& scene)>;
+
+class AsyncOperation {
+public:
+    float progress = 0.0f;  // 0..0.9 while loading, 1 when done
+    bool isDone = false;
+    bool allowSceneActivation = true;
+    Event<> completed;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that statics (Time, finds, SceneManager) refer to: the most recently created.
+    static World* Current();
+    static World& Get();
+
+    // One frame of `realDeltaSeconds` (see the frame order above).
+    void Step(float realDeltaSeconds);
+
+    // Objects.
+    GameObject* CreateObject(std::string name, Scene* scene = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+    // Objects created between Begin/EndBatch get their Awake/OnEnable only at EndBatch, in
+    // creation order: a scene or prefab is fully wired before any of its code runs.
+    void BeginBatch();
+    void EndBatch();
+    // Validation mode: objects are built but no lifecycle callback ever runs.
+    void SetLifecycleSuppressed(bool on) { lifecycleSuppressed_ = on; }
+    bool lifecycleSuppressed() const { return lifecycleSuppressed_; }
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(*c, includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(*c, includeInactive)) out.push_back(t);
+        return out;
+    }
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    std::vector<GameObject*> RootObjects(const Scene& scene) const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // Scenes.
+    void SetBuildList(std::vector<std::string> sceneNames) { buildList_ = std::move(sceneNames); }
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    void SetSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }
+    // Loads complete at the end of the current frame (Single unloads every other scene except
+    // the keep-across-loads one). Unknown names/indices log an error and return nullptr.
+    std::shared_ptr<AsyncOperation> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // Builds a scene at once (start-up and tools); false if the builder failed.
+    bool LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    void UnloadScene(const std::string& name);
+    Scene& activeScene();
+    Scene* FindScene(int handle);
+    Scene* FindSceneByName(const std::string& name);
+    Scene& dontDestroyOnLoadScene() { return *scenes_.front(); }
+    std::vector<Scene*> loadedScenes();
+    Event<Scene&, LoadSceneMode> sceneLoaded;
+    Event<Scene&> sceneUnloaded;
+    Event<Scene&, Scene&> activeSceneChanged;
+
+    // Systems (not owned).
+    void AddSystem(EngineSystem* s) { systems_.push_back(s); }
+    void RemoveSystem(EngineSystem* s) { std::erase(systems_, s); }
+
+    // Application pause and focus, forwarded to every active enabled component.
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
+
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Clocks (see Time for the static access the game uses).
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(float dt) { fixedDeltaTime_ = dt > 0.0001f ? dt : 0.0001f; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+    double fixedTime() const { return fixedTime_; }
+    double unscaledTime() const { return unscaledTime_; }
+    std::uint64_t frameCount() const { return frame_; }
+    std::uint64_t fixedStepCount() const { return fixedSteps_; }
+    bool inFixedStep() const { return inFixedStep_; }
+    float maximumDeltaTime = 1.0f / 3.0f;  // caps scaled time per frame (a stall is not a leap)
+    int targetFrameRate = -1;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    bool Findable(const Component& c, bool includeInactive) const;
+    void RegisterComponent(Component* c) { components_.push_back(c); }
+    void RunStarts();
+    template <typename F>
+    void ForEachLive(F&& f);
+    void DestroyPending();
+    void DestroyObjectNow(GameObject* g);
+    void FinishPendingLoads();
+    void UnloadSceneNow(Scene& s);
+    Scene* NewScene(const std::string& name, int buildIndex);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; nulls compacted after destruction
+    std::vector<GameObject*> pendingObjects_;
+    std::vector<Component*> pendingComponents_;
+    std::vector<std::unique_ptr<Scene>> scenes_;  // [0] keeps objects across loads
+    int activeScene_ = 0;
+    int nextSceneHandle_ = 1;
+    std::vector<std::string> buildList_;
+    SceneBuilder sceneBuilder_;
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> op;
+        std::uint64_t requestedFrame;
+    };
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<EngineSystem*> systems_;
+    int batchDepth_ = 0;
+    std::vector<GameObject*> batch_;
+    bool lifecycleSuppressed_ = false;
+    Scheduler scheduler_;
+
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedDeltaTime_ = 0.02f, timeScale_ = 1;
+    double time_ = 0, fixedTime_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0;
+    std::uint64_t frame_ = 0, fixedSteps_ = 0;
+    bool inFixedStep_ = false;
+    World* previous_ = nullptr;
+};
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Get().FindObjectOfType<T>(includeInactive);
+}
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Get().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

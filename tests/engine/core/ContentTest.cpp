@@ -1,0 +1,220 @@
+// Content: scenes and prefabs from JSON, references, bindings, assets, and bad content.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Content.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+enum class Mode { Off = 0, On = 1, Auto = 2 };
+
+struct Limits {
+    float maxSpeed = 50;
+    std::vector<int> gears;
+    static void Describe(Fields<Limits>& f) {
+        f("maxSpeed", &Limits::maxSpeed);
+        f("gears", &Limits::gears);
+    }
+};
+
+struct TestRule : Asset {
+    std::string text;
+    int limit = 0;
+    static void Describe(Fields<TestRule>& f) {
+        f("text", &TestRule::text);
+        f("limit", &TestRule::limit);
+    }
+};
+ZEN_ASSET(TestRule);
+
+struct Base : Component {
+    int baseValue = 1;
+    static void Describe(Fields<Base>& f) { f("baseValue", &Base::baseValue); }
+};
+
+struct Widget : Base {
+    float speed = 2;
+    bool flag = false;
+    std::string label = "none";
+    Mode mode = Mode::Off;
+    glm::vec3 offset{0};
+    Limits limits;
+    std::vector<Limits> more;
+    Ref<GameObject> target;
+    Ref<Widget> peer;
+    std::vector<Ref<GameObject>> list;
+    AssetRef<TestRule> rule;
+    SerializedEvent<> onUse;
+    static void Describe(Fields<Widget>& f) {
+        f.Inherit<Base>();
+        f("speed", &Widget::speed);
+        f("flag", &Widget::flag);
+        f("label", &Widget::label);
+        f("mode", &Widget::mode);
+        f("offset", &Widget::offset);
+        f("limits", &Widget::limits);
+        f("more", &Widget::more);
+        f("target", &Widget::target);
+        f("peer", &Widget::peer);
+        f("list", &Widget::list);
+        f("rule", &Widget::rule);
+        f("onUse", &Widget::onUse);
+    }
+};
+ZEN_COMPONENT(Widget);
+
+class ContentFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("zen-content-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "scenes");
+        fs::create_directories(root / "prefabs");
+        fs::create_directories(root / "assets" / "rules");
+        Write("build.json", R"({"scenes": ["Main"]})");
+        Write("assets/rules/Speed.json", R"({"type": "TestRule", "text": "Keep to 40", "limit": 40})");
+        Write("prefabs/Gadget.json", R"({"name": "Gadget", "root": {"id": "body", "name": "Gadget",
+            "components": [{"type": "Widget", "speed": 9, "target": "wheel"}],
+            "children": [{"id": "wheel", "name": "Wheel", "position": [1, 0, 0]}]}})");
+        AssetDatabase::SetContentRoot(root.string());
+    }
+    void TearDown() override {
+        AssetDatabase::SetContentRoot("");
+        fs::remove_all(root);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(root / rel) << text;
+    }
+    fs::path root;
+};
+}  // namespace
+
+TEST_F(ContentFixture, SceneFieldsReferencesPrefabsAndBindingsLoad) {
+    Write("scenes/Main.json", R"({"name": "Main", "objects": [
+      {"id": "a", "name": "A", "tag": "Player", "layer": 3, "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "components": [{"type": "Widget", "id": "a.w", "baseValue": 5, "speed": 4.5, "flag": true, "label": "hi",
+                       "mode": 2, "offset": [1, 1, 1], "limits": {"maxSpeed": 80, "gears": [1, 2, 3]},
+                       "more": [{"maxSpeed": 1}, {"maxSpeed": 2}], "target": "b", "peer": "g/body",
+                       "list": ["a", "b/inner"], "rule": "rules/Speed",
+                       "onUse": [{"target": "b", "action": "SetActive", "value": false}]}],
+       "children": [{"id": "kid", "name": "Kid", "active": false}]},
+      {"id": "b", "name": "B", "children": [{"name": "inner"}]},
+      {"prefab": "Gadget", "id": "g", "name": "MyGadget", "position": [0, 0, 5],
+       "overrides": {"body": {"Widget": {"speed": 11}}}}
+    ]})");
+    World w;
+    ASSERT_TRUE(Content::Install(w, root.string()));
+    ASSERT_TRUE(w.LoadSceneNow("Main"));
+
+    GameObject* a = w.Find("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->tag(), "Player");
+    EXPECT_EQ(a->layer(), 3);
+    auto* wdg = a->GetComponent<Widget>();
+    ASSERT_NE(wdg, nullptr);
+    EXPECT_EQ(wdg->baseValue, 5);
+    EXPECT_FLOAT_EQ(wdg->speed, 4.5f);
+    EXPECT_TRUE(wdg->flag);
+    EXPECT_EQ(wdg->label, "hi");
+    EXPECT_EQ(wdg->mode, Mode::Auto);
+    EXPECT_FLOAT_EQ(wdg->limits.maxSpeed, 80);
+    EXPECT_EQ(wdg->limits.gears, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(wdg->more.size(), 2u);
+    EXPECT_FLOAT_EQ(wdg->more[1].maxSpeed, 2);
+    EXPECT_EQ(wdg->target.Get(), w.Find("B"));
+    ASSERT_EQ(wdg->list.size(), 2u);
+    EXPECT_EQ(wdg->list[1]->name(), "inner");
+    ASSERT_TRUE(wdg->rule);
+    EXPECT_EQ(wdg->rule->text, "Keep to 40");
+    EXPECT_EQ(AssetDatabase::Load<TestRule>("rules/Speed").get(), wdg->rule.Get()) << "assets are shared";
+
+    GameObject* gadget = w.Find("MyGadget");
+    ASSERT_NE(gadget, nullptr);
+    EXPECT_EQ(wdg->peer.Get(), gadget->GetComponent<Widget>()) << "inner ids as instance/inner";
+    EXPECT_FLOAT_EQ(gadget->GetComponent<Widget>()->speed, 11) << "override applied";
+    EXPECT_EQ(gadget->GetComponent<Widget>()->target->name(), "Wheel") << "prefab-internal reference";
+    EXPECT_FLOAT_EQ(gadget->transform().position().z, 5);
+
+    GameObject* kid = a->transform().Find("Kid") ? &a->transform().Find("Kid")->gameObject() : nullptr;
+    ASSERT_NE(kid, nullptr);
+    EXPECT_FALSE(kid->activeSelf());
+
+    wdg->onUse.Invoke();
+    EXPECT_FALSE(w.Find("B")) << "the binding deactivated B";
+
+    // Instantiate a prefab at run time: a separate copy with its own internal references.
+    GameObject* copy = Content::Instantiate("Gadget", {3, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->GetComponent<Widget>()->speed, 9);
+    EXPECT_EQ(copy->GetComponent<Widget>()->target.Get(), &copy->transform().GetChild(0)->gameObject());
+    EXPECT_FLOAT_EQ(copy->transform().GetChild(0)->position().x, 4);
+}
+
+TEST_F(ContentFixture, BadContentIsReportedWithFileObjectAndField) {
+    Write("scenes/Main.json", R"({"objects": [
+      {"id": "a", "name": "A", "components": [
+         {"type": "NoSuchThing"},
+         {"type": "Widget", "speed": "fast", "target": "ghost", "mode": 1.5, "unknownField": 1, "offset": [1, 2]}]},
+      {"id": "a", "name": "Again"},
+      {"prefab": "Missing"},
+      {"name": "Z", "rotation": [0, 0, 0, 0]}
+    ]})");
+    Write("scenes/Other.json", "{ not json");
+    Write("assets/rules/Bad.json", R"({"type": "TestRule", "limit": "forty"})");
+    Write("assets/rules/Unknown.json", R"({"type": "Mystery"})");
+
+    const auto problems = Content::Validate(root.string());
+    auto has = [&](const std::string& a, const std::string& b = "") {
+        for (auto& p : problems)
+            if (p.find(a) != std::string::npos && p.find(b) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("scenes/Main.json: object 'A'", "unknown component type 'NoSuchThing'"));
+    EXPECT_TRUE(has("object 'A' > Widget.speed", "expected a number, found a string"));
+    EXPECT_TRUE(has("reference 'ghost'", "Widget.target"));
+    EXPECT_TRUE(has("Widget.mode", "integer"));
+    EXPECT_TRUE(has("Widget.unknownField", "unknown field"));
+    EXPECT_TRUE(has("Widget.offset", "3 numbers"));
+    EXPECT_TRUE(has("duplicate id 'a'"));
+    EXPECT_TRUE(has("prefab 'Missing'"));
+    EXPECT_TRUE(has("object 'Z' > rotation", "zero"));
+    EXPECT_TRUE(has("scenes/Other.json", "not valid JSON"));
+    EXPECT_TRUE(has("assets/rules/Bad.json", "limit"));
+    EXPECT_TRUE(has("unknown asset type 'Mystery'"));
+
+    // Loading the same broken scene for play still builds what it can.
+    World w;
+    Content::Install(w, root.string());
+    EXPECT_FALSE(w.LoadSceneNow("Main"));
+    ASSERT_NE(w.Find("A"), nullptr);
+    auto* wdg = w.Find("A")->GetComponent<Widget>();
+    ASSERT_NE(wdg, nullptr);
+    EXPECT_FLOAT_EQ(wdg->speed, 2) << "a wrong-typed field keeps its default";
+}
+
+TEST_F(ContentFixture, NamesThatWouldLeaveTheContentFolderAreRefused) {
+    LoadContext ctx("test");
+    EXPECT_EQ(AssetDatabase::Load("../../etc/passwd", &ctx), nullptr);
+    EXPECT_EQ(AssetDatabase::Load("/etc/passwd", &ctx), nullptr);
+    World w;
+    Content::Install(w, root.string());
+    EXPECT_FALSE(w.LoadSceneNow("../build"));
+    EXPECT_EQ(ctx.errors().size(), 2u);
+}
+
+TEST_F(ContentFixture, ValidatePassesOnGoodContentAndChecksTheBuildList) {
+    Write("scenes/Main.json", R"({"objects": [{"name": "ok"}]})");
+    EXPECT_TRUE(Content::Validate(root.string()).empty());
+    Write("build.json", R"({"scenes": ["Main", "Nowhere"]})");
+    const auto problems = Content::Validate(root.string());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Nowhere"), std::string::npos);
+    EXPECT_FALSE(Content::Validate((root / "nope").string()).empty());
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Event.h"
+#include "engine/core/SerializedEvent.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+
+TEST(Event, RaisesInSubscriptionOrderAndRemovesByToken) {
+    Event<int> e;
+    std::vector<int> seen;
+    auto t1 = e.Add([&](int v) { seen.push_back(v * 1); });
+    e.Add([&](int v) { seen.push_back(v * 10); });
+    auto t3 = e.Add([&](int v) { seen.push_back(v * 100); });
+    e.Raise(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 10, 100}));
+    EXPECT_TRUE(e.Remove(t1));
+    EXPECT_FALSE(e.Remove(t1)) << "a token removes once";
+    EXPECT_FALSE(e.Remove(kNoToken));
+    seen.clear();
+    e.Raise(2);
+    EXPECT_EQ(seen, (std::vector<int>{20, 200}));
+    e.Remove(t3);
+    EXPECT_EQ(e.Count(), 1u);
+    EXPECT_EQ(e.Add(nullptr), kNoToken) << "an empty callback is not a listener";
+}
+
+TEST(Event, RemovalAndAdditionDuringARaiseAreSafe) {
+    Event<> e;
+    std::vector<std::string> seen;
+    EventToken self = 0, victim = 0;
+    self = e.Add([&] {
+        seen.push_back("self");
+        e.Remove(self);    // removes itself while running
+        e.Remove(victim);  // and a later listener: it is not called
+        e.Add([&] { seen.push_back("late"); });
+    });
+    victim = e.Add([&] { seen.push_back("victim"); });
+    e.Add([&] { seen.push_back("third"); });
+    e.Raise();
+    EXPECT_EQ(seen, (std::vector<std::string>{"self", "third"}));
+    seen.clear();
+    e.Raise();
+    EXPECT_EQ(seen, (std::vector<std::string>{"third", "late"}));
+}
+
+TEST(Event, ReentrantRaiseAndClearInsideARaise) {
+    Event<int> e;
+    int calls = 0;
+    e.Add([&](int depth) {
+        ++calls;
+        if (depth < 2) e.Raise(depth + 1);
+    });
+    e.Raise(0);
+    EXPECT_EQ(calls, 3);
+    e.Add([&](int) { e.Clear(); });
+    e.Add([&](int) { ++calls; });
+    calls = 0;
+    e.Raise(5);
+    EXPECT_EQ(calls, 1) << "cleared listeners after the clearing one are skipped";
+    EXPECT_FALSE(e.HasListeners());
+}
+
+namespace {
+struct Door : Component {
+    std::string last;
+};
+}  // namespace
+
+TEST(SerializedEvent, BindingsRunBeforeCodeListenersAndSkipMissingTargets) {
+    World w;
+    MethodRegistry::Register("Door", "Open", [](Component& c, const nlohmann::json& arg) {
+        static_cast<Door&>(c).last = arg.is_string() ? arg.get<std::string>() : "?";
+    });
+    GameObject* panel = w.CreateObject("panel");
+    panel->SetActive(false);
+    GameObject* doorObj = w.CreateObject("door");
+    auto* door = doorObj->AddComponent<Door>();
+    GameObject* gone = w.CreateObject("gone");
+
+    SerializedEvent<int> ev;
+    std::vector<std::string> order;
+    ev.AddListener([&](int v) { order.push_back("code:" + std::to_string(v) + ":" + (panel->activeSelf() ? "on" : "off")); });
+    ev.bindings().push_back({panel, "panel", "SetActive", "", true});
+    ev.bindings().push_back({doorObj, "door", "Open", "Door", "wide"});
+    ev.bindings().push_back({gone, "gone", "SetActive", "", false});
+    Destroy(gone);
+    w.Step(0.01f);
+
+    ev.Invoke(7);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(door->last, "wide");
+    EXPECT_EQ(order, (std::vector<std::string>{"code:7:on"}));
+}
