@@ -72,6 +72,8 @@ bool IsReservedKey(const std::string& key, const char* reserved[]) {
     return false;
 }
 
+std::string IndexLabel(std::size_t i) { return fmt::format("[{}]", i); }
+
 std::string JsonTypeName(const Json& j) {
     switch (j.type()) {
         case Json::value_t::null: return "null";
@@ -210,7 +212,7 @@ bool ReadBindings(const Json& j, std::vector<EventBinding>& out, LoadContext& ct
     out.resize(j.size());
     bool ok = true;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        ctx.PushField("[" + std::to_string(i) + "]");
+        ctx.PushField(IndexLabel(i));
         const Json& b = j[i];
         if (!b.is_object() || !b.contains("target") || !b.contains("action") || !b["action"].is_string()) {
             ctx.Error("an event binding needs \"target\" and \"action\"");

@@ -83,7 +83,12 @@ template <typename V, typename Enable = void>
 struct FieldCodec;
 
 template <typename T>
-concept Describable = requires { &T::Describe; };
+class Fields;
+
+// Has `static void Describe(Fields<T>&)` (other Describe overloads, e.g. for stored records,
+// do not count).
+template <typename T>
+concept Describable = requires(Fields<T>& f) { T::Describe(f); };
 
 template <typename T>
 class Fields {
@@ -175,6 +180,8 @@ Json Fields<T>::Write(const T& obj) {
 // ---- codecs -------------------------------------------------------------------------------
 
 std::string JsonTypeName(const Json& j);
+// "[3]": the label of a list element in messages.
+std::string IndexLabel(std::size_t i);
 
 template <>
 struct FieldCodec<bool> {
@@ -261,7 +268,7 @@ struct FieldCodec<std::vector<V>> {
         v.resize(j.size());
         bool ok = true;
         for (std::size_t i = 0; i < j.size(); ++i) {
-            ctx.PushField("[" + std::to_string(i) + "]");
+            ctx.PushField(IndexLabel(i));
             if (!FieldCodec<V>::Read(j[i], v[i], ctx)) ok = false;
             ctx.PopField();
         }
