@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "shell/ApplicationQuitting.h"
 
 namespace fs = std::filesystem;
 
@@ -86,6 +87,7 @@ int RunSim(const SimOptions& opt) {
     for (const SimExtension& ext : SimExtensions())
         if (ext.report) ext.report(world, report);
 
+    ApplicationQuitting::NotifyQuitting();  // what is kept in memory is stored before the world goes
     const std::string text = report.dump(2);
     std::cout << text << "\n";
     if (!opt.reportFile.empty()) {

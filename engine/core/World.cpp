@@ -189,6 +189,7 @@ void World::DestroyObjectNow(GameObject* root) {
     if (Transform* p = root->transform_->parent()) std::erase(p->children_, root->transform_);
     root->transform_->parent_ = nullptr;
     std::unordered_set<const GameObject*> dead(subtree.begin(), subtree.end());
+    std::erase_if(pendingComponents_, [&](Component* c) { return dead.count(c->gameObject_) > 0; });
     for (Component*& c : components_)
         if (c && dead.count(c->gameObject_)) c = nullptr;
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) > 0; });

@@ -1,6 +1,8 @@
 // The frame order and the component lifecycle that much game logic relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -211,4 +213,16 @@ TEST(Lifecycle, PauseAndFocusReachActiveComponents) {
     world.SetApplicationPaused(true);
     world.SetApplicationFocused(false);
     EXPECT_EQ(p->seen, (std::vector<std::string>{"pause", "blur"}));
+}
+
+TEST(Lifecycle, ADestroyedComponentWhoseObjectGoesFirstIsSafe) {
+    World w;
+    g_log.clear();
+    GameObject* g = w.CreateObject("g");
+    Ref<GameObject> ref(g);
+    Destroy(g->AddComponent<Recorder>("x"));
+    w.UnloadScene(w.activeScene().name);  // frees the object before the frame ends
+    w.Step(0.001f);                       // (the asan preset checks for use of freed memory)
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "x.OnDestroy"), 1) << "destroyed exactly once";
 }

@@ -1,0 +1,3 @@
+#include "shell/ImageItemListObj.h"
+
+ZEN_ASSET(ImageItemListObj);
