@@ -83,6 +83,14 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& id, LoadContext* o
     return asset;
 }
 
+void AssetDatabase::ReportWrongType(const std::string& id, const std::string& wanted, LoadContext* ctx) {
+    const std::string msg = "asset '" + id + "' is not a " + wanted;
+    if (ctx)
+        ctx->Error(msg);
+    else
+        Log::Error("{}", msg);
+}
+
 std::vector<std::string> AssetDatabase::AllIds() {
     std::vector<std::string> ids;
     const fs::path base = fs::path(db().root) / "assets";

@@ -52,9 +52,10 @@ public:
     static std::shared_ptr<T> Load(const std::string& id, LoadContext* ctx = nullptr) {
         auto a = Load(id, ctx);
         auto t = std::dynamic_pointer_cast<T>(a);
-        if (a && !t && ctx) ctx->Error("asset '" + id + "' is not a " + ShortTypeName(typeid(T)));
+        if (a && !t) ReportWrongType(id, ShortTypeName(typeid(T)), ctx);
         return t;
     }
+    static void ReportWrongType(const std::string& id, const std::string& wanted, LoadContext* ctx);
     // Every asset id below content/assets (for validation and listings).
     static std::vector<std::string> AllIds();
     // Forgets every loaded asset (tests).

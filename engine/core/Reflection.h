@@ -25,7 +25,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -196,16 +198,30 @@ struct FieldCodec<std::string> {
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static bool Read(const Json& j, V& v, LoadContext& ctx) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            v = j.get<V>();
-            return true;
+        // Compared as long double, which holds every 64-bit integer and every double exactly
+        // enough to tell "out of range" apart from "fits".
+        long double x;
+        if (j.is_number_unsigned())
+            x = static_cast<long double>(j.get<unsigned long long>());
+        else if (j.is_number_integer())
+            x = static_cast<long double>(j.get<long long>());
+        else if (j.is_number_float())
+            x = static_cast<long double>(j.get<double>());
+        else {
+            ctx.Error("expected an integer, found " + JsonTypeName(j));
+            return false;
         }
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-            v = static_cast<V>(j.get<double>());
-            return true;
+        if (x != std::floor(x)) {
+            ctx.Error("expected an integer, found a number with a fraction");
+            return false;
         }
-        ctx.Error("expected an integer, found " + JsonTypeName(j));
-        return false;
+        if (x < static_cast<long double>(std::numeric_limits<V>::min()) ||
+            x > static_cast<long double>(std::numeric_limits<V>::max())) {
+            ctx.Error("integer out of range for this field");
+            return false;
+        }
+        v = static_cast<V>(x);
+        return true;
     }
     static Json Write(V v) { return v; }
 };

@@ -218,3 +218,27 @@ TEST_F(ContentFixture, ValidatePassesOnGoodContentAndChecksTheBuildList) {
     EXPECT_NE(problems[0].find("Nowhere"), std::string::npos);
     EXPECT_FALSE(Content::Validate((root / "nope").string()).empty());
 }
+
+TEST(Reflection, IntegersOutOfRangeOrWithFractionsAreRejected) {
+    struct R {
+        int i = 7;
+        std::uint8_t small = 3;
+        static void Describe(Fields<R>& f) {
+            f("i", &R::i);
+            f("small", &R::small);
+        }
+    };
+    const std::pair<Json, bool> cases[] = {
+        {Json{{"i", 5}}, true},           {Json{{"i", 5.0}}, true},          {Json{{"i", 5000000000LL}}, false},
+        {Json{{"i", 1e30}}, false},        {Json{{"i", 2.5}}, false},         {Json{{"small", 256}}, false},
+        {Json{{"small", -1}}, false},      {Json{{"i", -2147483648LL}}, true}, {Json{{"i", "5"}}, false},
+    };
+    for (const auto& [j, ok] : cases) {
+        R r;
+        LoadContext ctx("t");
+        EXPECT_EQ(Fields<R>::Apply(r, j, ctx, true), ok) << j.dump();
+        if (!ok) {
+            EXPECT_TRUE(r.i == 7 && r.small == 3) << "a rejected value keeps the default: " << j.dump();
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#include "progression/LicenseLevelDataScriptable.h"
+
+#include "shell/SaveKeys.h"
+#include "shell/SaveManager.h"
+
+namespace Script::LicenseLevel {
+
+std::string LicenseLevelDataScriptable::SaveKey() const {
+    return SaveKeys::LevelSave(levelName, _stateName);
+}
+
+LevelSave LicenseLevelDataScriptable::GetSave() const {
+    const std::string key = SaveKey();
+    LevelSave fresh(levelName, key);
+    if (!SaveManager::IsSavePresent(key)) fresh.Save(key);
+    LevelSave stored = fresh.Load<LevelSave>();
+    // A record stored without its key (damaged or hand-edited) could not save itself again.
+    if (stored.mySaveKey.empty()) stored.mySaveKey = key;
+    return stored;
+}
+
+void LicenseLevelDataScriptable::Describe(engine::Fields<LicenseLevelDataScriptable>& f) {
+    f("levelImage", &LicenseLevelDataScriptable::levelImage);
+    f("levelName", &LicenseLevelDataScriptable::levelName);
+    f("sceneToLoad", &LicenseLevelDataScriptable::sceneToLoad);
+    f("levelIndex", &LicenseLevelDataScriptable::levelIndex);
+    f("isTutorialLevel", &LicenseLevelDataScriptable::isTutorialLevel);
+    f("hasCheckPoint", &LicenseLevelDataScriptable::hasCheckPoint);
+}
+
+ZEN_ASSET(LicenseLevelDataScriptable);
+
+}  // namespace Script::LicenseLevel

@@ -1,0 +1,13 @@
+#include "rules/GearRule.h"
+
+#include "rules/PlayerGameManager.h"
+
+namespace Script::TrafficRuleSystem {
+
+bool GearRule::EvaluateRules(const PlayerGameManager& manager) const {
+    return CompareByNumberType(manager.GearIndex(), gearIndex, "gear") == conditionToBeCorrect;
+}
+
+ZEN_ASSET(GearRule);
+
+}  // namespace Script::TrafficRuleSystem

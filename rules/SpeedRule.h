@@ -1,0 +1,14 @@
+#pragma once
+// SpeedRule: compares the rounded speed per hour with `speed` by numberType.
+
+#include "rules/Rules.h"
+
+namespace Script::TrafficRuleSystem {
+
+class SpeedRule : public Rules {
+public:
+    bool EvaluateRules(const PlayerGameManager& manager) const override;
+    static void Describe(engine::Fields<SpeedRule>& f) { f.Inherit<Rules>(); }
+};
+
+}  // namespace Script::TrafficRuleSystem
