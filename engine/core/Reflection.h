@@ -153,11 +153,13 @@ bool Fields<T>::Apply(T& obj, const Json& j, LoadContext& ctx, bool strict, cons
     bool ok = true;
     const Fields& table = Table();
     for (auto it = j.begin(); it != j.end(); ++it) {
+        // Keys the loader owns ("type", "id", ...) are never fields, even if a field shares the name.
+        if (IsReservedKey(it.key(), reservedKeys)) continue;
         const Entry* entry = nullptr;
         for (auto& e : table.entries_)
             if (e.name == it.key()) entry = &e;
         if (!entry) {
-            if (strict && !IsReservedKey(it.key(), reservedKeys)) {
+            if (strict) {
                 ctx.PushField(it.key());
                 ctx.Error("unknown field");
                 ctx.PopField();
