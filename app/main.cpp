@@ -65,7 +65,7 @@ int RunSim(const SimOptions& opt) {
     while (frame < frames && !finishedEarly) {
         world.Step(kSimFrame);
         ++frame;
-        const double t = static_cast<double>(frame) * kSimFrame;
+        const double t = static_cast<double>(frame) / 60.0;
         for (const SimExtension& ext : SimExtensions())
             if (ext.afterFrame) ext.afterFrame(world, t);
         for (const SimExtension& ext : SimExtensions())
@@ -74,7 +74,7 @@ int RunSim(const SimOptions& opt) {
 
     nlohmann::ordered_json report;
     report["scene"] = opt.scene;
-    report["simulatedSeconds"] = static_cast<double>(frame) * kSimFrame;
+    report["simulatedSeconds"] = static_cast<double>(frame) / 60.0;
     report["frames"] = frame;
     report["fixedSteps"] = world.fixedStepCount();
     report["objects"] = world.ObjectCount();
@@ -116,6 +116,7 @@ int RunValidate(const std::string& dir) {
 int main(int argc, char** argv) {
     CLI::App app{"Zentaro: a driving-licence test game"};
     app.require_subcommand(0, 1);
+    app.fallthrough();  // --data-dir and --content may come after the sub-command too
     std::string dataDir, contentDir = DefaultContentDir();
     app.add_option("--data-dir", dataDir, "where stored data lives (default $XDG_DATA_HOME/zentaro)");
     app.add_option("--content", contentDir, "content folder")->check(CLI::ExistingDirectory);

@@ -27,7 +27,8 @@ endfunction()
 function(zen_link_whole target)
   target_link_libraries(${target} PRIVATE ${ARGN})
   foreach(lib ${ARGN})
-    target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+    # SHELL: keeps CMake from de-duplicating the repeated --whole-archive flags.
+    target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
   endforeach()
 endfunction()
 

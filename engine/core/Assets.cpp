@@ -64,10 +64,10 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& id, LoadContext* o
     if (!in) return fail("asset '" + id + "' not found (" + file.string() + ")");
     Json j = Json::parse(in, nullptr, false);
     LoadContext ctx(file.string());
-    if (j.is_discarded() || !j.is_object()) return fail(file.string() + ": not a JSON object");
-    if (!j.contains("type") || !j["type"].is_string()) return fail(file.string() + ": missing \"type\"");
+    if (j.is_discarded() || !j.is_object()) return fail("asset '" + id + "' is not a valid JSON object");
+    if (!j.contains("type") || !j["type"].is_string()) return fail("asset '" + id + "' has no \"type\"");
     const TypeEntry* type = FindType(j["type"].get<std::string>());
-    if (!type) return fail(file.string() + ": unknown asset type '" + j["type"].get<std::string>() + "'");
+    if (!type) return fail("asset '" + id + "': unknown asset type '" + j["type"].get<std::string>() + "'");
     auto asset = type->create();
     asset->assetId_ = id;
     // Registered before its fields are read, so assets may refer to each other in cycles.

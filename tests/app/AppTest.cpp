@@ -1,0 +1,90 @@
+// The `zentaro` command as a user runs it: exit codes, messages, the sim report.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int code = -1;
+    std::string out;  // stdout and stderr together
+};
+
+Result RunZentaro(const std::string& args) {
+    const std::string cmd = std::string(ZEN_BINARY_DIR) + "/app/zentaro " + args + " 2>&1";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+fs::path TempDir(const std::string& name) {
+    fs::path d = fs::temp_directory_path() / ("zen-app-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// The JSON object printed on stdout (log lines go to stderr, which Run merges: skip to '{').
+nlohmann::json ReportOf(const std::string& out) {
+    const auto start = out.find("{\n");
+    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start), nullptr, false);
+}
+}  // namespace
+
+TEST(App, ValidatePassesOnTheGamesContent) {
+    const Result r = RunZentaro("validate " + std::string(ZEN_CONTENT_DIR));
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST(App, ValidateFailsOnABrokenCopyWithAClearList) {
+    const fs::path dir = TempDir("broken");
+    fs::copy(ZEN_CONTENT_DIR, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "scenes" / "Sandbox.json") << R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})";
+    std::ofstream(dir / "scenes" / "Extra.json") << "{ broken";
+    const Result r = RunZentaro("validate " + dir.string());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("unknown component type 'Nope'"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("scenes/Extra.json"), std::string::npos) << r.out;
+    fs::remove_all(dir);
+}
+
+TEST(App, SimRunsASceneHeadlessAndReportsJson) {
+    const fs::path data = TempDir("sim");
+    const fs::path reportFile = data / "report.json";
+    const Result r = RunZentaro("sim --scene Sandbox --seconds 5 --data-dir " + data.string() + " --report " + reportFile.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    const auto report = ReportOf(r.out);
+    ASSERT_FALSE(report.is_discarded()) << r.out;
+    EXPECT_EQ(report["scene"], "Sandbox");
+    EXPECT_NEAR(report["simulatedSeconds"].get<double>(), 5.0, 1e-6);
+    EXPECT_EQ(report["frames"], 300);
+    EXPECT_EQ(report["fixedSteps"], 250);
+    std::ifstream in(reportFile);
+    EXPECT_EQ(nlohmann::json::parse(in, nullptr, false), report) << "the report file holds the same report";
+    EXPECT_TRUE(fs::exists(data / "prefs.sqlite3")) << "the store lives in --data-dir";
+    fs::remove_all(data);
+}
+
+TEST(App, BadArgumentsGiveUsageAndExitCodeTwo) {
+    const std::string cases[] = {"--bogus", "sim", "sim --scene Sandbox --seconds nope",
+                                 "sim --scene Sandbox --seconds -1", "frobnicate", "sim --scene NoSuchScene"};
+    for (const auto& args : cases) {
+        const Result r = RunZentaro(args + " --data-dir " + TempDir("args").string());
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
+        EXPECT_FALSE(r.out.empty()) << args;
+    }
+}
