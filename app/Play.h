@@ -7,6 +7,9 @@ struct PlayOptions {
     std::string contentDir;
     bool fullscreen = false;
     std::string scene;  // start scene (empty: the first of the build list)
+    // Screenshot mode: render `frames` frames at a fixed 1/60 s, save a PNG and quit.
+    std::string screenshot;
+    int frames = 30;
 };
 
 // Returns the process exit code. Without a display it prints a clear message naming `sim`

@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
     auto* playCmd = app.add_subcommand("play", "play the game in a window (the default)");
     playCmd->add_flag("--fullscreen", play.fullscreen, "start in fullscreen");
     playCmd->add_option("--scene", play.scene, "start scene");
+    playCmd->add_option("--screenshot", play.screenshot, "render --frames frames, save this PNG and quit");
+    playCmd->add_option("--frames", play.frames, "frames to render before the screenshot (default 30)")
+        ->check(CLI::Range(1, 100000));
 
     SimOptions sim;
     auto* simCmd = app.add_subcommand("sim", "run a scene headless at 1/60 s per frame and print a JSON report");

@@ -1,0 +1,145 @@
+// `zentaro play`: the game in a window.
+//
+// The world's systems run in the order they join it, and that order matters:
+//   physics first (its fixed step moves the bodies), then the renderer (its fixed step records
+//   the poses it interpolates between, and it draws the 3D pass), then input and audio (they add
+//   themselves); the UI is drawn over the 3D pass once the world step is done, before the swap.
+#include "app/Play.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameLoop.h"
+#include "engine/render/RenderDemoScene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/gl/DrawUi.h"
+#include "shell/ApplicationQuitting.h"
+
+namespace {
+
+// Until the game's own scenes carry a camera, the first scene of the build list shows nothing;
+// the renderer's demo city stands in for it then.
+bool SceneHasCamera() {
+    for (engine::Camera* c : engine::Camera::enabledCameras().items())
+        if (c->isActiveAndEnabled()) return true;
+    return false;
+}
+
+// Keeps a system registered exactly as long as it lives.
+class SystemScope {
+public:
+    SystemScope(engine::World& world, engine::EngineSystem& system) : world_(world), system_(system) {
+        world_.AddSystem(&system_);
+    }
+    ~SystemScope() { world_.RemoveSystem(&system_); }
+    SystemScope(const SystemScope&) = delete;
+    SystemScope& operator=(const SystemScope&) = delete;
+
+private:
+    engine::World& world_;
+    engine::EngineSystem& system_;
+};
+
+// The UI's GL objects go while the context is still current.
+struct UiGlRelease {
+    ~UiGlRelease() { engine::ui::ReleaseUiGl(); }
+};
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+    engine::Window window;
+    engine::WindowOptions wo;
+    wo.title = "Zentaro";
+    wo.fullscreen = options.fullscreen;
+    if (!window.Open(wo)) {
+        std::cerr << "zentaro: cannot open the game window: " << window.error() << ".\n"
+                  << "On a machine without a display, run the game headless with `zentaro sim` "
+                     "(see `zentaro sim --help`).\n";
+        return 1;
+    }
+
+    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::PlayerPrefs::DefaultDataDir()
+                                                                  : std::filesystem::path(options.dataDir);
+    if (!engine::PlayerPrefs::Open(dataDir))
+        std::cerr << "zentaro: continuing with a temporary preference store (progress will not be kept)\n";
+
+    engine::World world;
+    if (!engine::Content::Install(world, options.contentDir))
+        engine::Log::Warning("Content in '{}' did not install cleanly; see the messages above",
+                             options.contentDir);
+    engine::RenderDemoScene::Register();
+
+    engine::physics::PhysicsWorld::For(world);  // before the renderer: see the order above
+    engine::Renderer renderer(window, world);
+    if (!renderer.ok()) {
+        std::cerr << "zentaro: the renderer could not start: " << renderer.error() << "\n";
+        return 1;
+    }
+    SystemScope rendering(world, renderer);
+
+    engine::input::InputSystem::Options io;
+    io.platformDevices = true;
+    io.screenSize = window.drawableSize();
+    engine::input::InputSystem input(world, io);
+    const engine::EventToken events = window.eventReceived.Add([&](const SDL_Event& e) {
+        input.HandleSdlEvent(e);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            const glm::ivec2 size = window.drawableSize();
+            input.SetScreenSize(size.x, size.y);
+        }
+    });
+    engine::audio::AudioSystem audio(world);
+
+    UiGlRelease uiRelease;
+    engine::FrameLoop loop(window, world);
+    loop.frameDrawn.Add([&] {
+        const glm::ivec2 size = window.drawableSize();
+        engine::ui::DrawUi(world, size.x, size.y);
+    });
+
+    std::string scene = options.scene;
+    if (scene.empty() && !world.buildList().empty()) scene = world.buildList().front();
+    if (scene.empty()) scene = engine::RenderDemoScene::kName;
+    if (!world.LoadSceneNow(scene)) {
+        // A scene with some bad parts still plays (the problems are logged); one that built
+        // nothing at all (an unknown name, an unreadable file) does not.
+        if (world.RootObjects(world.activeScene()).empty()) {
+            std::cerr << "zentaro: scene '" << scene << "' could not be loaded (see the messages above)\n";
+            window.eventReceived.Remove(events);
+            return 2;
+        }
+        std::cerr << "zentaro: scene '" << scene
+                  << "' has errors (see the messages above); playing what loaded\n";
+    }
+    if (options.scene.empty() && !SceneHasCamera()) {
+        engine::Log::Info("Scene '{}' has no camera yet; showing '{}'", scene,
+                          engine::RenderDemoScene::kName);
+        world.LoadSceneNow(engine::RenderDemoScene::kName);
+    }
+
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        loop.SetFixedFrameTime(1.0f / 60.0f);
+        loop.RequestScreenshot(options.screenshot);
+        loop.Run(options.frames);
+        if (!loop.screenshotSaved()) {
+            std::cerr << "zentaro: the screenshot could not be saved to " << options.screenshot << "\n";
+            code = 1;
+        }
+    } else {
+        loop.Run();
+    }
+    ApplicationQuitting::NotifyQuitting();  // listeners store what they keep in memory
+    window.eventReceived.Remove(events);
+    return code;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The renderer's GLSL bodies (no "#version" line: Shader adds the one for the live context).
+
+namespace engine {
+
+class BuiltinShaders {
+public:
+    // Lit surfaces: vertex colour × paint-masked base colour × texture, one directional light,
+    // hemisphere ambient, optional highlight, emission, linear distance fog.
+    static const char* StandardVertex();
+    static const char* StandardFragment();
+    // Full-screen gradient sky on the far plane (with a soft sun glow), drawn after the opaque
+    // surfaces so that only the pixels they left open are shaded.
+    static const char* SkyVertex();
+    static const char* SkyFragment();
+};
+
+}  // namespace engine

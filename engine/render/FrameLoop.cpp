@@ -1,0 +1,91 @@
+#include "engine/render/FrameLoop.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+FrameLoop::FrameLoop(Window& window, World& world) : window_(window), world_(world) {
+    focusToken_ = window_.focusChanged.Add([this](bool focused) { world_.SetApplicationFocused(focused); });
+    minimizeToken_ = window_.minimizedChanged.Add([this](bool minimized) {
+        world_.SetApplicationPaused(minimized);
+        timerReset_ = true;  // the time away is not one long frame
+    });
+}
+
+FrameLoop::~FrameLoop() {
+    window_.focusChanged.Remove(focusToken_);
+    window_.minimizedChanged.Remove(minimizeToken_);
+}
+
+float FrameLoop::NextDelta() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    float dt = 0.0f;
+    if (!timerReset_)
+        dt = static_cast<float>(static_cast<double>(now - lastCounter_) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()));
+    lastCounter_ = now;
+    if (timerReset_) {
+        // First frame (or back from minimised): one nominal display frame.
+        dt = 1.0f / 60.0f;
+        timerReset_ = false;
+    }
+    return fixedFrameTime_ > 0.0f ? fixedFrameTime_ : dt;
+}
+
+void FrameLoop::RequestScreenshot(std::string path) {
+    shotPending_ = true;
+    shotPath_ = std::move(path);
+    shotSaved_ = false;
+}
+
+Image FrameLoop::CaptureScreen(const Window& window) {
+    const glm::ivec2 size = window.drawableSize();
+    if (size.x <= 0 || size.y <= 0 || !window.isOpen()) return {};
+    Image img(size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, img.data());
+    img.FlipVertically();
+    // The window has no transparency; some drivers leave junk in the alpha channel.
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.data()[(static_cast<std::size_t>(y) * img.width() + x) * 4 + 3] = 255;
+    return img;
+}
+
+bool FrameLoop::RunFrame() {
+    window_.PollEvents();
+    if (window_.quitRequested()) quit_ = true;
+    if (quit_) return false;
+    if (window_.minimized()) {
+        window_.Idle(50);
+        return true;
+    }
+    world_.Step(NextDelta());
+    ++frames_;
+    frameDrawn.Raise();
+    if (shotPending_) {
+        shotPending_ = false;
+        lastShot_ = CaptureScreen(window_);
+        shotSaved_ =
+            shotPath_.empty() ? !lastShot_.empty() : (!lastShot_.empty() && lastShot_.SavePng(shotPath_));
+        if (shotSaved_ && !shotPath_.empty()) Log::Info("Screenshot saved to {}", shotPath_);
+    }
+    window_.SwapBuffers();
+    return !quit_;
+}
+
+int FrameLoop::Run(int maxFrames) {
+    quit_ = false;
+    const std::uint64_t start = frames_;
+    while (maxFrames < 0 || frames_ - start < static_cast<std::uint64_t>(maxFrames)) {
+        if (!RunFrame()) break;
+    }
+    return static_cast<int>(frames_ - start);
+}
+
+}  // namespace engine

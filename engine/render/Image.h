@@ -1,0 +1,42 @@
+#pragma once
+// Image: RGBA8 pixels in memory, top row first, with PNG save and load (SDL2_image).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height)
+        : width_(width), height_(height), rgba_(static_cast<std::size_t>(Count(width, height)) * 4) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return rgba_.empty(); }
+    std::uint8_t* data() { return rgba_.data(); }
+    const std::uint8_t* data() const { return rgba_.data(); }
+
+    // Pixel at (x, y), y counted from the top; out-of-range coordinates read as transparent black.
+    glm::u8vec4 At(int x, int y) const;
+    void Set(int x, int y, glm::u8vec4 rgba);
+    // Mirrors the rows (GL reads framebuffers bottom row first).
+    void FlipVertically();
+
+    // Writes a PNG, creating missing parent folders. False (logged) on failure.
+    bool SavePng(const std::string& path) const;
+    // Reads any format SDL2_image knows; an empty image (logged) on failure.
+    static Image Load(const std::string& path);
+
+private:
+    static int Count(int w, int h) { return (w > 0 && h > 0) ? w * h : 0; }
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace engine

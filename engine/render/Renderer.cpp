@@ -1,0 +1,400 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PoseInterpolator.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+Renderer* g_current = nullptr;
+
+const RenderSettings& DefaultSettings() {
+    static const RenderSettings defaults;
+    return defaults;
+}
+
+glm::vec3 Rgb(const glm::vec4& c) {
+    return glm::vec3(c);
+}
+
+// The six planes of a view volume (OpenGL clip space), pointing inwards.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    std::array<glm::vec4, 6> p = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (auto& plane : p) plane /= glm::length(glm::vec3(plane));
+    return p;
+}
+
+bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& c, float r) {
+    for (const auto& p : planes)
+        if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
+    return true;
+}
+
+bool InWorld(const Component& c, const World& w) {
+    return &c.gameObject().world() == &w;
+}
+}  // namespace
+
+Renderer* Renderer::Current() {
+    return g_current;
+}
+
+Renderer::Renderer(Window& window, World& world) : window_(window), world_(world) {
+    previous_ = g_current;
+    g_current = this;
+    if (!window.isOpen() || !GpuContext::Alive()) {
+        error_ = "the renderer needs an open window";
+        return;
+    }
+    if (!standard_.Build("standard", BuiltinShaders::StandardVertex(), BuiltinShaders::StandardFragment())) {
+        error_ = standard_.error();
+        Log::Error("{}", error_);
+        return;
+    }
+    if (!sky_.Build("sky", BuiltinShaders::SkyVertex(), BuiltinShaders::SkyFragment())) {
+        error_ = sky_.error();
+        Log::Error("{}", error_);
+        return;
+    }
+    u_.model = standard_.Location("uModel");
+    u_.normalMatrix = standard_.Location("uNormalMatrix");
+    u_.viewProjection = standard_.Location("uViewProjection");
+    u_.baseColor = standard_.Location("uBaseColor");
+    u_.emission = standard_.Location("uEmission");
+    u_.smoothness = standard_.Location("uSmoothness");
+    u_.mainTexture = standard_.Location("uMainTexture");
+    u_.textureScaleOffset = standard_.Location("uTextureScaleOffset");
+    u_.lightDirection = standard_.Location("uLightDirection");
+    u_.lightColor = standard_.Location("uLightColor");
+    u_.ambientSky = standard_.Location("uAmbientSky");
+    u_.ambientGround = standard_.Location("uAmbientGround");
+    u_.cameraPosition = standard_.Location("uCameraPosition");
+    u_.fogColor = standard_.Location("uFogColor");
+    u_.fogParams = standard_.Location("uFogParams");
+    s_.inverseViewProjection = sky_.Location("uInverseViewProjection");
+    s_.eyePosition = sky_.Location("uEyePosition");
+    s_.top = sky_.Location("uSkyTop");
+    s_.horizon = sky_.Location("uSkyHorizon");
+    s_.ground = sky_.Location("uSkyGround");
+    s_.sunDirection = sky_.Location("uSunDirection");
+    s_.sunColor = sky_.Location("uSunColor");
+    glGenVertexArrays(1, &emptyVao_);
+    ok_ = true;
+}
+
+Renderer::~Renderer() {
+    if (emptyVao_ && GpuContext::Alive()) glDeleteVertexArrays(1, &emptyVao_);
+    if (g_current == this) g_current = previous_;
+}
+
+void Renderer::FixedStep(float /*dt*/) {
+    for (PoseInterpolator* p : PoseInterpolator::enabledInterpolators().items())
+        if (p->autoRecord && InWorld(*p, world_)) p->RecordTransform();
+}
+
+void Renderer::PrepareFrame(float alpha) {
+    alpha_ = alpha;
+    preparedFrame_ = world_.frameCount();
+    corrections_.clear();
+    for (PoseInterpolator* p : PoseInterpolator::enabledInterpolators().items()) {
+        if (!InWorld(*p, world_) || !p->isActiveAndEnabled()) continue;
+        glm::vec3 pos;
+        glm::quat rot;
+        p->PoseAt(alpha, pos, rot);
+        const Transform& t = p->transform();
+        // Rigid correction taking the object from where physics left it to where it is drawn.
+        const glm::mat4 drawn = glm::translate(glm::mat4(1.0f), pos) * glm::mat4_cast(rot);
+        const glm::mat4 actual = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+        corrections_[&t] = drawn * glm::inverse(actual);
+    }
+}
+
+const glm::mat4* Renderer::CorrectionFor(const Transform& t) const {
+    if (corrections_.empty()) return nullptr;
+    for (const Transform* p = &t; p; p = p->parent()) {
+        auto it = corrections_.find(p);
+        if (it != corrections_.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+glm::mat4 Renderer::RenderMatrix(const Transform& t) const {
+    const glm::mat4 m = t.localToWorldMatrix();
+    const glm::mat4* c = CorrectionFor(t);
+    return c ? *c * m : m;
+}
+
+void Renderer::Render(float alpha) {
+    stats_ = {};
+    if (!ok_) return;
+    PrepareFrame(alpha);
+    cameras_.clear();
+    for (Camera* c : Camera::enabledCameras().items())
+        if (!c->renderOnDemand && c->isActiveAndEnabled() && !c->IsBeingDestroyed() && InWorld(*c, world_))
+            cameras_.push_back(c);
+    // Cameras that fill textures first (the screen may show them), then by depth.
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+        const bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    bool screenDrawn = false;
+    for (Camera* c : cameras_)
+        if (RenderCamera(*c) && !c->targetTexture()) screenDrawn = true;
+    if (!screenDrawn) {
+        // Nothing looks at the scene: show the sky colour rather than stale pixels.
+        const RenderSettings* rs = RenderSettings::active();
+        const glm::vec4 sky = (rs ? *rs : DefaultSettings()).skyHorizonColor;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const glm::ivec2 size = window_.drawableSize();
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (const GLenum e = glGetError(); e != GL_NO_ERROR && !reportedGlError_) {
+        Log::Error("OpenGL reported error 0x{:x} while drawing the frame", e);
+        reportedGlError_ = true;
+    }
+}
+
+bool Renderer::RenderCamera(Camera& camera) {
+    if (!ok_ || !GpuContext::Alive() || !InWorld(camera, world_)) return false;
+    if (preparedFrame_ != world_.frameCount()) {
+        // Called outside the render step (a mirror refreshed from a script): blend as this
+        // frame will be drawn.
+        PrepareFrame(static_cast<float>((world_.time() - world_.fixedTime()) / world_.fixedDeltaTime()));
+    }
+
+    // Target and viewport.
+    glm::ivec2 targetSize;
+    if (const auto& rt = camera.targetTexture()) {
+        if (!rt->BindAsTarget()) return false;
+        targetSize = {rt->width(), rt->height()};
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        targetSize = window_.drawableSize();
+    }
+    const glm::vec4 r = glm::any(glm::isnan(camera.rect))
+                            ? glm::vec4(0, 0, 1, 1)
+                            : glm::clamp(camera.rect, glm::vec4(0.0f), glm::vec4(1.0f));
+    const glm::ivec2 origin(static_cast<int>(std::lround(r.x * static_cast<float>(targetSize.x))),
+                            static_cast<int>(std::lround(r.y * static_cast<float>(targetSize.y))));
+    const glm::ivec2 extent(std::min(static_cast<int>(std::lround(r.z * static_cast<float>(targetSize.x))),
+                                     targetSize.x - origin.x),
+                            std::min(static_cast<int>(std::lround(r.w * static_cast<float>(targetSize.y))),
+                                     targetSize.y - origin.y));
+    if (extent.x <= 0 || extent.y <= 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
+    }
+    camera.NoteRendered(extent);
+    ++stats_.cameras;
+    glViewport(origin.x, origin.y, extent.x, extent.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, extent.x, extent.y);
+
+    // Camera pose as drawn (a camera on an interpolated car moves with it).
+    const Transform& ct = camera.transform();
+    glm::vec3 eye = ct.position();
+    glm::quat look = ct.rotation();
+    if (const glm::mat4* c = CorrectionFor(ct)) {
+        eye = glm::vec3(*c * glm::vec4(eye, 1.0f));
+        look = glm::quat_cast(glm::mat3(*c)) * look;
+    }
+    const glm::mat4 view = glm::mat4_cast(glm::conjugate(look)) * glm::translate(glm::mat4(1.0f), -eye);
+    const glm::mat4 viewProjection = camera.projectionMatrix() * view;
+
+    // Environment.
+    const RenderSettings* active = RenderSettings::active();
+    const RenderSettings& env = active && InWorld(*active, world_) ? *active : DefaultSettings();
+    glm::vec3 sunDirection, sunColor;
+    if (DirectionalLight* sun = DirectionalLight::active(); sun && InWorld(*sun, world_)) {
+        sunDirection = glm::normalize(sun->transform().forward());
+        sunColor = Rgb(sun->color) * sun->intensity;
+    } else {
+        sunDirection = glm::normalize(EulerToQuat(env.defaultSunAngles) * glm::vec3(0, 0, 1));
+        sunColor = Rgb(env.defaultSunColor);
+    }
+
+    // Clear. Whatever drew last (the UI) may have left blending or masks on.
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    switch (camera.effectiveClearFlags()) {
+        case CameraClearFlags::SolidColor: {
+            const glm::vec4& bg = camera.backgroundColor;
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+        case CameraClearFlags::Skybox:
+        default:
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky fills the rest after the opaque pass
+            break;
+    }
+
+    // Gather what the camera sees.
+    const auto planes = FrustumPlanes(viewProjection);
+    opaque_.clear();
+    blended_.clear();
+    for (MeshRenderer* mr : MeshRenderer::enabledRenderers().items()) {
+        if (mr->IsBeingDestroyed() || !mr->isActiveAndEnabled() || !InWorld(*mr, world_)) continue;
+        const int layer = mr->gameObject().layer();
+        if (((camera.cullingMask >> layer) & 1) == 0) continue;
+        const auto& mesh = mr->sharedMesh();
+        if (!mesh || mesh->triangleCount() == 0) continue;
+        const glm::mat4 model = RenderMatrix(mr->transform());
+        const glm::vec3 localCentre = (mesh->boundsMin() + mesh->boundsMax()) * 0.5f;
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f * scale;
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(localCentre, 1.0f));
+        if (!SphereVisible(planes, centre, radius)) {
+            ++stats_.culled;
+            continue;
+        }
+        Material* material = mr->drawMaterial().get();
+        DrawItem item{material, mesh.get(), model, glm::length(centre - eye)};
+        (material->transparent() ? blended_ : opaque_).push_back(item);
+    }
+    // Near to far: on a software rasteriser shading is what costs, and what is hidden behind
+    // nearer surfaces then fails the depth test before it is shaded. Equal distances keep
+    // material and mesh together.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+        return a.mesh < b.mesh;
+    });
+    std::sort(blended_.begin(), blended_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+    // Per-camera uniforms.
+    standard_.Use();
+    standard_.Set(u_.viewProjection, viewProjection);
+    standard_.Set(u_.cameraPosition, eye);
+    standard_.Set(u_.lightDirection, sunDirection);
+    standard_.Set(u_.lightColor, sunColor);
+    const float ambient = std::max(env.ambientIntensity, 0.0f);
+    standard_.Set(u_.ambientSky, Rgb(env.ambientSkyColor) * ambient);
+    standard_.Set(u_.ambientGround, Rgb(env.ambientGroundColor) * ambient);
+    standard_.Set(u_.fogColor, Rgb(env.fogColor));
+    standard_.Set(u_.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f));
+    standard_.Set(u_.mainTexture, 0);
+
+    // The engine's axes make fronts wind clockwise on screen (see Mesh.h).
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    DrawItems(opaque_, false);
+    if (camera.effectiveClearFlags() == CameraClearFlags::Skybox) {
+        sky_.Use();
+        sky_.Set(s_.top, Rgb(env.skyTopColor));
+        sky_.Set(s_.horizon, Rgb(env.skyHorizonColor));
+        sky_.Set(s_.ground, Rgb(env.skyGroundColor));
+        DrawSky(viewProjection, eye, sunDirection, sunColor);
+        standard_.Use();
+    }
+    if (!blended_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawItems(blended_, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    // Leave the screen bound and whole for whatever draws next.
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const glm::ivec2 screen = window_.drawableSize();
+    glViewport(0, 0, screen.x, screen.y);
+    return true;
+}
+
+void Renderer::DrawSky(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& sunDirection,
+                       const glm::vec3& sunColor) {
+    sky_.Set(s_.inverseViewProjection, glm::inverse(viewProjection));
+    sky_.Set(s_.eyePosition, eye);
+    sky_.Set(s_.sunDirection, sunDirection);
+    sky_.Set(s_.sunColor, sunColor);
+    // On the far plane, behind everything drawn: only the pixels left open pass the depth test.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    ++stats_.drawCalls;
+}
+
+void Renderer::DrawItems(std::vector<DrawItem>& items, bool blended) {
+    const Material* boundMaterial = nullptr;
+    Mesh* boundMesh = nullptr;
+    bool meshOk = false;
+    bool frontClockwise = true;
+    for (const DrawItem& it : items) {
+        // A mirroring scale turns the winding around.
+        const bool clockwise = glm::determinant(glm::mat3(it.model)) >= 0.0f;
+        if (clockwise != frontClockwise) {
+            glFrontFace(clockwise ? GL_CW : GL_CCW);
+            frontClockwise = clockwise;
+        }
+        if (it.material != boundMaterial || blended) {
+            const Material& m = *it.material;
+            standard_.Set(u_.baseColor, m.color());
+            standard_.Set(u_.emission, m.emission());
+            standard_.Set(u_.smoothness, m.smoothness());
+            standard_.Set(u_.textureScaleOffset, m.textureScaleOffset());
+            const auto& tex = m.mainTexture();
+            (tex ? tex : Texture::White())->Bind(0);
+            boundMaterial = it.material;
+        }
+        if (it.mesh != boundMesh) {
+            meshOk = it.mesh->Bind();
+            boundMesh = it.mesh;
+        }
+        if (!meshOk) continue;
+        standard_.Set(u_.model, it.model);
+        standard_.Set(u_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(it.model))));
+        it.mesh->Draw();
+        ++stats_.drawCalls;
+        stats_.triangles += it.mesh->triangleCount();
+    }
+    if (!frontClockwise) glFrontFace(GL_CW);
+}
+
+}  // namespace engine

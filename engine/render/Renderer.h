@@ -1,0 +1,104 @@
+#pragma once
+// Renderer: the forward 3D pass, as the world's render system.
+//
+// Each frame (World step 5) it draws every enabled camera that is not on demand — cameras with
+// a target texture first, then by depth — with one directional light, hemisphere ambient light,
+// linear fog and a gradient sky. Opaque draws go near to far (hidden pixels are then never
+// shaded, which is what counts on software GL), the sky fills what they left open, and blended
+// draws come last, far to near. It leaves the default
+// framebuffer bound with the full-window viewport, so an overlay system (the UI) added after it
+// draws on top. It does not swap buffers: the frame loop does, after every system has drawn.
+//
+// Add it to the world after the physics system: its FixedStep records the poses that
+// PoseInterpolator blends between.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/World.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Mesh;
+class Transform;
+class Window;
+
+struct RenderStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int culled = 0;
+    std::size_t triangles = 0;
+};
+
+class Renderer final : public EngineSystem {
+public:
+    // Needs `window` open (its context current). Check ok() afterwards.
+    Renderer(Window& window, World& world);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+    // The renderer of the running game (the most recently created), or nullptr.
+    static Renderer* Current();
+
+    void FixedStep(float dt) override;
+    void Render(float alpha) override;
+    // Draws one camera now into its target. False when it cannot draw (no shaders, the target
+    // texture refused, an empty viewport).
+    bool RenderCamera(Camera& camera);
+
+    // Counts of the last Render (and of on-demand draws made after it).
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    struct DrawItem {
+        Material* material;
+        Mesh* mesh;
+        glm::mat4 model;
+        float distance;
+    };
+    void PrepareFrame(float alpha);
+    glm::mat4 RenderMatrix(const Transform& t) const;
+    const glm::mat4* CorrectionFor(const Transform& t) const;
+    void DrawSky(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& sunDirection,
+                 const glm::vec3& sunColor);
+    void DrawItems(std::vector<DrawItem>& items, bool blended);
+
+    Window& window_;
+    World& world_;
+    bool ok_ = false;
+    std::string error_;
+    Shader standard_;
+    Shader sky_;
+    unsigned emptyVao_ = 0;
+    float alpha_ = 1.0f;
+    std::uint64_t preparedFrame_ = ~0ull;
+    std::unordered_map<const Transform*, glm::mat4> corrections_;
+    std::vector<Camera*> cameras_;
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> blended_;
+    RenderStats stats_;
+    Renderer* previous_ = nullptr;
+    bool reportedGlError_ = false;
+
+    // Uniform locations of the standard shader.
+    struct {
+        int model, normalMatrix, viewProjection, baseColor, emission, smoothness, mainTexture,
+            textureScaleOffset;
+        int lightDirection, lightColor, ambientSky, ambientGround, cameraPosition, fogColor, fogParams;
+    } u_{};
+    struct {
+        int inverseViewProjection, eyePosition, top, horizon, ground, sunDirection, sunColor;
+    } s_{};
+};
+
+}  // namespace engine
