@@ -18,6 +18,12 @@ struct SimOptions {
     std::string reportFile;     // --report FILE (report also printed on stdout)
     std::string dataDir;        // --data-dir DIR
     std::string contentDir;     // --content DIR
+    // Level runs (the game scene with a chosen state and level).
+    std::string state;          // --state NAME
+    std::string level;          // --level NAME
+    bool autopilot = false;     // --autopilot: the level's demo drive
+    double maxSeconds = 0;      // --max-seconds S: a level run ends as "timeout" after S (0: --seconds)
+    bool list = false;          // --list: print the states and levels as JSON and exit
 };
 
 // A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration
@@ -32,6 +38,11 @@ struct SimExtension {
     std::function<void(engine::World&, nlohmann::ordered_json& report)> report;
     // Return true to end the run early (e.g. a level finished).
     std::function<bool(engine::World&)> finished;
+    // Before the scene is loaded (e.g. store the level selection the game scene reads).
+    // May set `sceneOverride` to the scene the run must load.
+    std::function<bool(engine::World&, const SimOptions&, std::string& sceneOverride, std::string& error)> prepare{};
+    // --list: fills `out`; return false with `error` on failure.
+    std::function<bool(const SimOptions&, nlohmann::ordered_json& out, std::string& error)> list{};
 };
 
 void RegisterSimExtension(SimExtension ext);

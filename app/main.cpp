@@ -34,19 +34,58 @@ bool OpenStore(const std::string& dataDir) {
     return engine::PlayerPrefs::Open(dir);
 }
 
-int RunSim(const SimOptions& opt) {
-    if (opt.scene.empty()) {
-        std::cerr << "zentaro sim: --scene NAME is required\n";
+int RunSim(SimOptions opt) {
+    const bool levelRun = !opt.state.empty() || !opt.level.empty();
+    if (opt.list) {
+        engine::World world;
+        engine::Content::Install(world, opt.contentDir);
+        for (const SimExtension& ext : SimExtensions()) {
+            if (!ext.list) continue;
+            nlohmann::ordered_json out;
+            std::string error;
+            if (!ext.list(opt, out, error)) {
+                std::cerr << "zentaro sim: " << error << "\n";
+                return 2;
+            }
+            std::cout << out.dump(2) << "\n";
+            return 0;
+        }
+        std::cerr << "zentaro sim: --list needs the level module, which is not part of this build\n";
         return 2;
     }
+    if (levelRun && (opt.state.empty() || opt.level.empty())) {
+        std::cerr << "zentaro sim: a level run needs both --state NAME and --level NAME\n";
+        return 2;
+    }
+    if (!levelRun && opt.scene.empty()) {
+        std::cerr << "zentaro sim: give --scene NAME, or --state NAME --level NAME, or --list\n";
+        return 2;
+    }
+    if (opt.autopilot && !opt.inputFile.empty()) {
+        std::cerr << "zentaro sim: --input and --autopilot exclude each other\n";
+        return 2;
+    }
+    if (opt.maxSeconds > 0) opt.seconds = opt.maxSeconds;
     if (!(opt.seconds > 0) || opt.seconds > 24 * 3600) {
-        std::cerr << "zentaro sim: --seconds must be between 0 and 86400\n";
+        std::cerr << "zentaro sim: --seconds / --max-seconds must be between 0 and 86400\n";
         return 2;
     }
     if (!OpenStore(opt.dataDir)) std::cerr << "zentaro sim: continuing with a temporary preference store\n";
 
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
+    for (const SimExtension& ext : SimExtensions()) {
+        std::string error, sceneOverride;
+        if (ext.prepare && !ext.prepare(world, opt, sceneOverride, error)) {
+            std::cerr << "zentaro sim: " << error << "\n";
+            return 2;
+        }
+        if (!sceneOverride.empty()) opt.scene = sceneOverride;
+    }
+    if (opt.scene.empty()) {
+        std::cerr << "zentaro sim: level runs need the level module, which is not part of this build\n";
+        return 2;
+    }
     if (!world.LoadSceneNow(opt.scene)) {
         std::cerr << "zentaro sim: scene '" << opt.scene << "' could not be loaded (see the messages above)\n";
         return 2;
@@ -131,8 +170,13 @@ int main(int argc, char** argv) {
 
     SimOptions sim;
     auto* simCmd = app.add_subcommand("sim", "run a scene headless at 1/60 s per frame and print a JSON report");
-    simCmd->add_option("--scene", sim.scene, "scene name")->required();
+    simCmd->add_option("--scene", sim.scene, "scene name");
     simCmd->add_option("--seconds", sim.seconds, "simulated seconds (default 5)");
+    simCmd->add_option("--state", sim.state, "state of the level to run (with --level)");
+    simCmd->add_option("--level", sim.level, "level to run, by name (with --state)");
+    simCmd->add_flag("--autopilot", sim.autopilot, "drive the level's demo route");
+    simCmd->add_option("--max-seconds", sim.maxSeconds, "a level run ends as a timeout after this");
+    simCmd->add_flag("--list", sim.list, "print the states and their levels as JSON");
     simCmd->add_option("--vehicle", sim.vehicle, "vehicle prefab to drive");
     simCmd->add_option("--input", sim.inputFile, "input script (JSON)")->check(CLI::ExistingFile);
     simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/physics/Collider.h"
 
 namespace Script::TrafficRuleSystem {
 
@@ -25,6 +26,7 @@ public:
 
     // A trigger contact began with a collider tagged `otherTag`.
     void OnTriggerContact(std::string_view otherTag) { hasHit = otherTag == cannotHitTag; }
+    void OnTriggerEnter(engine::Collider& other) override { OnTriggerContact(other.tag()); }
 
     static void Describe(engine::Fields<OutOfBoundSetter>& f);
 };

@@ -1,0 +1,11 @@
+#include "rules/TriggerConditions.h"
+
+namespace Script::TrafficRuleSystem {
+
+void TriggerConditions::Describe(engine::Fields<TriggerConditions>& f) {
+    f("condition", &TriggerConditions::condition);
+    f("numberType", &TriggerConditions::numberType);
+    f("gearIndex", &TriggerConditions::gearIndex);
+}
+
+}  // namespace Script::TrafficRuleSystem

@@ -1,0 +1,19 @@
+#include "rules/TriggerStayHandler.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "rules/PlayerGameManager.h"
+
+namespace Script::TrafficRuleSystem {
+
+void TriggerStayHandler::OnTriggerStay(engine::Collider& /*other*/) {
+    if (playerGameManager && EvaluateCondition()) OnGameOver(playerGameManager.Get());
+}
+
+void TriggerStayHandler::OnGameOver(PlayerGameManager* /*m*/) {
+    engine::Log::Error("Game Over");
+}
+
+ZEN_COMPONENT(TriggerStayHandler);
+
+}  // namespace Script::TrafficRuleSystem
