@@ -1,0 +1,17 @@
+#pragma once
+// An error answer of the game's server: a message and the individual errors.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Reflection.h"
+
+struct APIServerErrorDto {
+    std::string message;
+    std::vector<std::string> errors;
+
+    static void Describe(engine::Fields<APIServerErrorDto>& f) {
+        f("message", &APIServerErrorDto::message);
+        f("errors", &APIServerErrorDto::errors);
+    }
+};

@@ -1,0 +1,21 @@
+#pragma once
+// ButtonSoundPlayer: plays a click sound through the shared sound player each time the button on
+// its object is clicked (no pitch change).
+
+#include "core/ListenerBindings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+
+class ButtonSoundPlayer : public engine::Component {
+public:
+    engine::audio::AudioClipPtr audioClip;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Describe(engine::Fields<ButtonSoundPlayer>& f);
+
+private:
+    ListenerBindings button_;
+};

@@ -1,0 +1,12 @@
+#include "core/LabelText.h"
+
+#include "core/LocText.h"
+#include "engine/ui/Text.h"
+
+void LabelText::Show(engine::ui::Text* label, const std::string& key) {
+    if (!label) return;
+    if (auto* loc = label->GetComponent<LocText>())
+        loc->SetLocalizedText(key);
+    else
+        label->SetText(key);
+}
