@@ -184,7 +184,7 @@ void World::DestroyObjectNow(GameObject* root) {
     for (GameObject* o : subtree)
         for (auto& c : o->components_) {
             if (c->awoken_ && !lifecycleSuppressed_ && !dynamic_cast<Transform*>(c.get())) c->OnDestroy();
-            for (EngineSystem* s : systems_) s->OnComponentDestroyed(*c);
+            ForEachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(*c); });
         }
     if (Transform* p = root->transform_->parent()) std::erase(p->children_, root->transform_);
     root->transform_->parent_ = nullptr;
@@ -209,7 +209,7 @@ void World::DestroyPending() {
             }
             if (c->routines_ > 0) scheduler_.StopAllFor(c);
             if (c->awoken_ && !lifecycleSuppressed_) c->OnDestroy();
-            for (EngineSystem* s : systems_) s->OnComponentDestroyed(*c);
+            ForEachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(*c); });
             std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
             std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
@@ -305,6 +305,13 @@ void World::FinishPendingLoads() {
 }
 
 template <typename F>
+void World::ForEachSystem(F&& f) {
+    // By index over a snapshot of the count: a system may add or remove systems while called.
+    const std::size_t n = systems_.size();
+    for (std::size_t i = 0; i < n && i < systems_.size(); ++i) f(*systems_[i]);
+}
+
+template <typename F>
 void World::ForEachLive(F&& f) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -340,7 +347,7 @@ void World::Step(float realDt) {
     time_ += deltaTime_;
 
     // 1. input
-    for (EngineSystem* s : systems_) s->PollInput();
+    ForEachSystem([&](EngineSystem& s) { s.PollInput(); });
 
     // 2. fixed steps
     RunStarts();
@@ -353,7 +360,7 @@ void World::Step(float realDt) {
         ++fixedSteps_;
         scheduler_.SetClocks(frame_, fixedSteps_, fixedTime_, unscaledTime_);
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (EngineSystem* s : systems_) s->FixedStep(fixedDeltaTime_);
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(fixedDeltaTime_); });
         scheduler_.ResumeFixedStep(fixedSteps_);
         inFixedStep_ = false;
     }
@@ -370,7 +377,7 @@ void World::Step(float realDt) {
 
     // 5. render
     const float alpha = static_cast<float>(fixedAccumulator_ / fixedDeltaTime_);
-    for (EngineSystem* s : systems_) s->Render(alpha);
+    ForEachSystem([&](EngineSystem& s) { s.Render(alpha); });
 
     // 6. end of frame
     scheduler_.ResumeEndOfFrame(frame_);

@@ -159,6 +159,8 @@ private:
     void RunStarts();
     template <typename F>
     void ForEachLive(F&& f);
+    template <typename F>
+    void ForEachSystem(F&& f);
     void DestroyPending();
     void DestroyObjectNow(GameObject* g);
     void FinishPendingLoads();

@@ -1,0 +1,20 @@
+#pragma once
+// JointSpring: a wheel's suspension spring. `spring` in N/m, `damper` in N·s/m, and
+// `targetPosition` the rest point along the travel: 0 fully extended, 1 fully compressed.
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+struct JointSpring {
+    float spring = 35000.0f;
+    float damper = 4500.0f;
+    float targetPosition = 0.5f;
+
+    static void Describe(Fields<JointSpring>& f) {
+        f("spring", &JointSpring::spring);
+        f("damper", &JointSpring::damper);
+        f("targetPosition", &JointSpring::targetPosition);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// ScriptedCarControl: drives a car from an InputScript, with the meaning the driver's input
+// actions have: pedals and steering hold their values (steering eases toward its target at
+// HorizontalChangeSpeed per second, like the player's input), buttons act when pressed.
+//
+// Bind() makes it the car's command source and, like binding a player, puts the car in neutral
+// with the automatic gearbox off. Script time starts at Bind; entries are applied in Update once
+// their time has come.
+#include <cstddef>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "vehicle/CarController.h"
+#include "vehicle/ICarControl.h"
+#include "vehicle/InputScript.h"
+
+class ScriptedCarControl : public engine::Component, public ICarControl {
+public:
+    float HorizontalChangeSpeed = 10.0f;
+
+    void Bind(CarController& car, InputScript script);
+    CarController* Car() const { return car_.Get(); }
+    // Script seconds elapsed since Bind.
+    double elapsed() const { return elapsed_; }
+    bool finished() const { return next_ >= script_.entries().size(); }
+
+    float Acceleration() const override { return acceleration_; }
+    float BrakeReverse() const override { return brake_; }
+    float Horizontal() const override { return horizontal_; }
+    float Pitch() const override { return pitch_; }
+    bool HandBrake() const override { return handBrake_; }
+    bool Boost() const override { return boost_; }
+
+    // Applies one action now, as a script entry would (unknown actions are logged and ignored).
+    void Apply(const std::string& action, float value);
+
+    engine::Event<> OnChangeViewAction;
+
+    void Update() override;
+
+private:
+    void ApplyEntry(const InputScript::Entry& e);
+    void Press(const std::string& action);
+
+    engine::Ref<CarController> car_;
+    InputScript script_;
+    std::size_t next_ = 0;
+    double elapsed_ = 0.0;
+    float acceleration_ = 0.0f, brake_ = 0.0f, horizontal_ = 0.0f, targetHorizontal_ = 0.0f, pitch_ = 0.0f;
+    bool handBrake_ = false, boost_ = false;
+    std::vector<std::pair<std::string, bool>> buttons_;  // last value of each button
+};
