@@ -26,6 +26,10 @@ public:
     GlWindow(int w, int h) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        // Hold the GL library for the life of the process: unloading Mesa's driver strands its
+        // allocations, which the leak checker would report as ours.
+        static const bool glLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+        (void)glLibraryHeld;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -38,7 +42,7 @@ public:
             SDL_GL_DeleteContext(context_);
         }
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up (see above); the process exit releases it.
     }
     bool ok() const { return context_ != nullptr; }
 
