@@ -5,6 +5,7 @@
 //   the poses it interpolates between, and it draws the 3D pass), then input and audio (they add
 //   themselves); the UI is drawn over the 3D pass once the world step is done, before the swap.
 #include "app/Play.h"
+#include "app/SimOptions.h"
 
 #include <filesystem>
 #include <iostream>
@@ -108,6 +109,34 @@ int RunPlay(const PlayOptions& options) {
     });
 
     std::string scene = options.scene;
+    if (!options.state.empty() || !options.level.empty()) {
+        // The level modules store the selection exactly as the level screen does and name the
+        // scene to load (the same preparation as a headless level run).
+        SimOptions selection;
+        selection.state = options.state;
+        selection.level = options.level;
+        selection.contentDir = options.contentDir;
+        selection.dataDir = options.dataDir;
+        bool prepared = false;
+        for (const SimExtension& ext : SimExtensions()) {
+            if (!ext.prepare) continue;
+            std::string error, sceneOverride;
+            if (!ext.prepare(world, selection, sceneOverride, error)) {
+                std::cerr << "zentaro: " << error << "\n";
+                window.eventReceived.Remove(events);
+                return 2;
+            }
+            if (!sceneOverride.empty()) {
+                scene = sceneOverride;
+                prepared = true;
+            }
+        }
+        if (!prepared) {
+            std::cerr << "zentaro: --state/--level need the level module, which is not part of this build\n";
+            window.eventReceived.Remove(events);
+            return 2;
+        }
+    }
     if (scene.empty() && !world.buildList().empty()) scene = world.buildList().front();
     if (scene.empty()) scene = engine::RenderDemoScene::kName;
     if (!world.LoadSceneNow(scene)) {
@@ -121,7 +150,7 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "zentaro: scene '" << scene
                   << "' has errors (see the messages above); playing what loaded\n";
     }
-    if (options.scene.empty() && !SceneHasCamera()) {
+    if (options.scene.empty() && options.state.empty() && !SceneHasCamera()) {
         engine::Log::Info("Scene '{}' has no camera yet; showing '{}'", scene,
                           engine::RenderDemoScene::kName);
         world.LoadSceneNow(engine::RenderDemoScene::kName);

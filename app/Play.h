@@ -7,6 +7,9 @@ struct PlayOptions {
     std::string contentDir;
     bool fullscreen = false;
     std::string scene;  // start scene (empty: the first of the build list)
+    // A level to open straight away (the game scene with this selection), as the level screen would.
+    std::string state;
+    std::string level;
     // Screenshot mode: render `frames` frames at a fixed 1/60 s, save a PNG and quit.
     std::string screenshot;
     int frames = 30;

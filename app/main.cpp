@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
     auto* playCmd = app.add_subcommand("play", "play the game in a window (the default)");
     playCmd->add_flag("--fullscreen", play.fullscreen, "start in fullscreen");
     playCmd->add_option("--scene", play.scene, "start scene");
+    playCmd->add_option("--state", play.state, "open this state's level (with --level)");
+    playCmd->add_option("--level", play.level, "open this level (with --state)");
     playCmd->add_option("--screenshot", play.screenshot, "render --frames frames, save this PNG and quit");
     playCmd->add_option("--frames", play.frames, "frames to render before the screenshot (default 30)")
         ->check(CLI::Range(1, 100000));
