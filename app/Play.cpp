@@ -159,8 +159,11 @@ int RunPlay(const PlayOptions& options) {
     int code = 0;
     if (!options.screenshot.empty()) {
         loop.SetFixedFrameTime(1.0f / 60.0f);
+        // The capture happens on the frame after the request: ask before the last frame so the
+        // picture shows the scene after `frames` frames, not the first one.
+        if (options.frames > 1) loop.Run(options.frames - 1);
         loop.RequestScreenshot(options.screenshot);
-        loop.Run(options.frames);
+        loop.Run(1);
         if (!loop.screenshotSaved()) {
             std::cerr << "zentaro: the screenshot could not be saved to " << options.screenshot << "\n";
             code = 1;

@@ -27,7 +27,8 @@ VehicleRun& Run() {
 }
 
 bool Setup(engine::World& world, const SimOptions& opt, std::string& error) {
-    if (opt.vehicle.empty()) return true;  // --input/--trace without --vehicle belong to other modules (levels)
+    // Level runs (--state) spawn and drive their own car; --input/--trace then belong to them.
+    if (opt.vehicle.empty() || !opt.state.empty()) return true;
     InputScript script;
     if (!opt.inputFile.empty()) {
         auto loaded = InputScript::Load(opt.inputFile, error);

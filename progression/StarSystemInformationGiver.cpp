@@ -15,7 +15,7 @@ void StarSystemInformationGiver::Start() {
 }
 
 void StarSystemInformationGiver::Describe(engine::Fields<StarSystemInformationGiver>& f) {
-    f("id", &StarSystemInformationGiver::id);
+    f("layoutId", &StarSystemInformationGiver::id);  // "id" is the loader's own key
     f("numberOfParking", &StarSystemInformationGiver::numberOfParking);
     f("parkingWaitTime", &StarSystemInformationGiver::parkingWaitTime);
     f("outerOffset", &StarSystemInformationGiver::outerOffset);

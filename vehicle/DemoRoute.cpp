@@ -52,8 +52,8 @@ std::vector<std::string> DemoRoute::Problems() const {
             problems.push_back(fmt::format("points[{}]: Park must be the last point", i));
         if (last && *action != Action::Park)
             problems.push_back(fmt::format("points[{}]: the last point must be \"Park\"", i));
-        if (!last && p.speed <= 0.0f && *action != Action::Stop && *action != Action::WaitForGreen &&
-            *action != Action::Reverse && *action != Action::Forward)
+        // The speed of a stop is the one to drive away at.
+        if (!last && p.speed <= 0.0f)
             problems.push_back(fmt::format("points[{}]: speed 0 would leave the car standing here for good", i));
     }
     return problems;

@@ -6,13 +6,14 @@
 //   {"type": "DemoRoute", "points": [
 //       {"position": [-2, 0, 10], "speed": 20},
 //       {"position": [-2, 0, 60], "speed": 12, "action": "SignalLeft"},
-//       {"position": [-2, 0, 75], "speed": 0, "action": "WaitForGreen", "signal": "light1", "seconds": 3},
+//       {"position": [-2, 0, 75], "speed": 10, "action": "WaitForGreen", "signal": "light1", "seconds": 3},
 //       {"position": [-9, 0, 82], "speed": 15, "action": "SignalOff"},
 //       {"position": [-30, 0, 82], "speed": 0, "action": "Park"}]}
 //
 // Positions are in the route object's own space (the layout's), on the ground. `speed` is in
-// km/h: the speed to keep on the way from this point to the next; the car slows down in time for
-// a slower point ahead and for every point where it must stop. Actions (at the point):
+// km/h: the speed to keep on the way from this point to the next (after a stop: the speed to
+// drive away at); the car slows down in time for a slower point ahead and for every point where
+// it must stop. Actions (at the point):
 //   "SignalLeft", "SignalRight"  the indicator on (it stays on until "SignalOff")
 //   "SignalOff"                  the indicator off
 //   "Brake"                      the brake pedal pressed lightly from here to the next point

@@ -26,6 +26,11 @@ GameController* GameController::current() {
     return nullptr;
 }
 
+Event<VehicleController&, VehicleController&>& GameController::OnPlayerCarChanged() {
+    static Event<VehicleController&, VehicleController&> event;
+    return event;
+}
+
 void GameController::OnEnable() { Enabled().push_back(this); }
 
 void GameController::OnDisable() { std::erase(Enabled(), this); }
@@ -55,7 +60,7 @@ bool GameController::SetNextCar(VehicleController& from) {
     VehicleController* next = here == cycle.end() || here + 1 == cycle.end() ? cycle.front() : *(here + 1);
     if (next == &from) return false;
     Player1Car = next;
-    OnPlayerCarChanged.Raise(from, *next);
+    OnPlayerCarChanged().Raise(from, *next);
     return true;
 }
 

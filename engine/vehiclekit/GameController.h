@@ -4,8 +4,9 @@
 // car, restarting the scene and nudging the time scale.
 //
 // One per scene; the most recently enabled one is current(). Player components (the driver's
-// input, the camera, the dashboard) look it up when they bind to a car and follow
-// OnPlayerCarChanged when the player is moved to another car.
+// input, the camera, the dashboard) look it up when they bind to a car, and follow
+// OnPlayerCarChanged (raised by every game controller, so a component bound before the
+// controller appeared hears it too) when the player is moved to another car.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,7 +38,7 @@ public:
     // Adds `delta` to the world's time scale (never below 0).
     void ChangeTimeScale(float delta);
 
-    Event<VehicleController& /*from*/, VehicleController& /*to*/> OnPlayerCarChanged;
+    static Event<VehicleController& /*from*/, VehicleController& /*to*/>& OnPlayerCarChanged();
 
     static void Describe(Fields<GameController>& f);
     void OnEnable() override;

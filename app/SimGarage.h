@@ -1,0 +1,12 @@
+#pragma once
+// SimGarage: the garage's vehicle choice in a `zentaro sim` level run (--vehicle NAME).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "progression/ISelectedVehicleSource.h"
+
+class SimGarage : public engine::Component, public Script::LicenseLevel::ISelectedVehicleSource {
+public:
+    std::string prefab;
+    std::string SelectedVehiclePrefab() const override { return prefab; }
+};

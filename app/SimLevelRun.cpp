@@ -1,0 +1,415 @@
+#include "app/SimLevelRun.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/SimGarage.h"
+#include "app/SimLevelAds.h"
+#include "app/SimLevelControls.h"
+#include "core/GameEvent.h"
+#include "core/GamePlayManager.h"
+#include "core/GlobalTrafficRuleEventHandler.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "progression/CheckPointManager.h"
+#include "progression/GameoverUIHandler.h"
+#include "progression/LevelCatalogue.h"
+#include "progression/LevelFailedControl.h"
+#include "progression/LevelGroupController.h"
+#include "progression/LevelUnlockManager.h"
+#include "progression/VehicleSpawner.h"
+#include "rules/ParkingPoints.h"
+#include "rules/TrafficLightVisualController.h"
+#include "shell/KelmoConstants.h"
+#include "shell/SaveKeys.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/CarController.h"
+#include "vehicle/ScriptedCarControl.h"
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+using Script::LicenseLevel::LevelCatalogue;
+
+namespace {
+
+// Every level run starts the traffic lights from the same lamps, so a run repeats exactly.
+constexpr std::uint32_t kTrafficLightSeed = 20240611u;
+constexpr double kFrame = 1.0 / 60.0;
+
+// Simulated seconds to the tenth of a millisecond (frame times are k/60 s).
+double Stamp(double t) {
+    const double r = std::round(t * 1e4) / 1e4;
+    return r == 0.0 ? 0.0 : r;  // no "-0.0" in reports
+}
+
+const char* StateText(ETrafficRuleState s) {
+    return s == ETrafficRuleState::TrafficRuleSuccess ? "success" : "failed";
+}
+
+}  // namespace
+
+SimLevelRun& SimLevelRun::Get() {
+    static SimLevelRun run;
+    return run;
+}
+
+std::optional<SimLevelRun::LevelScript> SimLevelRun::ParseScript(const nlohmann::json& j,
+                                                                 std::string& error) {
+    if (!j.is_array()) {
+        error = "an input script is a JSON array of {\"t\", \"action\", \"value\"} entries";
+        return std::nullopt;
+    }
+    LevelScript script;
+    nlohmann::json drive = nlohmann::json::array();
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const nlohmann::json& e = j[i];
+        if (!e.is_object() || !e.contains("action") || e["action"] != "Continue") {
+            drive.push_back(e);
+            continue;
+        }
+        const nlohmann::json* t = e.contains("t") ? &e["t"] : nullptr;
+        if (!t || !t->is_number() || !std::isfinite(t->get<double>()) || t->get<double>() < 0) {
+            error = "entry " + std::to_string(i) + ": \"t\" must be a number of seconds, 0 or more";
+            return std::nullopt;
+        }
+        script.continues.push_back(t->get<double>());
+    }
+    auto parsed = InputScript::Parse(drive, error);
+    if (!parsed) {
+        error += " (entry numbers count the entries other than \"Continue\")";
+        return std::nullopt;
+    }
+    script.drive = std::move(*parsed);
+    std::sort(script.continues.begin(), script.continues.end());
+    return script;
+}
+
+std::optional<SimLevelRun::LevelScript> SimLevelRun::LoadScript(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read input script '" + file + "'";
+        return std::nullopt;
+    }
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) {
+        error = "input script '" + file + "' is not valid JSON";
+        return std::nullopt;
+    }
+    auto script = ParseScript(j, error);
+    if (!script) error = "input script '" + file + "': " + error;
+    return script;
+}
+
+bool SimLevelRun::List(const SimOptions&, ordered_json& out, std::string& error) {
+    const auto states = LevelCatalogue::States();
+    if (states.empty()) {
+        error = "the content has no states (no LevelStateData asset under assets/)";
+        return false;
+    }
+    ordered_json list = ordered_json::array();
+    for (const auto& state : states) {
+        ordered_json levels = ordered_json::array();
+        for (const auto& level : state->levelInfos) {
+            if (!level) continue;
+            levels.push_back({{"levelName", level->levelName},
+                              {"asset", level.id()},
+                              {"levelIndex", level->levelIndex},
+                              {"isTutorialLevel", level->isTutorialLevel},
+                              {"hasCheckPoint", level->hasCheckPoint}});
+        }
+        list.push_back({{"stateName", state->stateName}, {"id", state->id}, {"levels", levels}});
+    }
+    out = {{"states", list}};
+    return true;
+}
+
+bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::string& sceneOverride,
+                          std::string& error) {
+    *this = SimLevelRun{};
+    if (opt.state.empty()) return true;  // not a level run
+
+    auto state = LevelCatalogue::FindState(opt.state);
+    if (!state) {
+        error = "there is no state named '" + opt.state + "'; the states are " +
+                LevelCatalogue::StateNames() + " (zentaro sim --list shows them with their levels)";
+        return false;
+    }
+    auto level = LevelCatalogue::FindLevel(*state, opt.level);
+    if (!level) {
+        error = "state '" + state->stateName + "' has no level named '" + opt.level + "'; its levels are " +
+                LevelCatalogue::LevelNames(*state);
+        return false;
+    }
+    if (!opt.inputFile.empty()) {
+        auto script = LoadScript(opt.inputFile, error);
+        if (!script) return false;
+        script_ = std::move(*script);
+    }
+    if (!opt.vehicle.empty() &&
+        !fs::exists(fs::path(engine::AssetDatabase::ContentRoot()) / "prefabs" / (opt.vehicle + ".json"))) {
+        error = "there is no vehicle prefab named '" + opt.vehicle + "' (prefabs/" + opt.vehicle + ".json)";
+        return false;
+    }
+
+    Script::TrafficRuleSystem::TrafficLightVisualController::SeedRandom(kTrafficLightSeed);
+    // The level screen's choice: the state is selected (its id stored), then the level on it.
+    engine::PlayerPrefs::SetInt(SaveKeys::SelectedState, state->id);
+    state->SelectCurrentLevel(level);
+
+    // What the menus leave behind for the game scene: the garage's choice and the ad controller.
+    engine::GameObject* services = world.CreateObject("SimLevelServices");
+    world.DontDestroyOnLoad(services);
+    services->AddComponent<SimLevelAds>();
+    if (!opt.vehicle.empty()) services->AddComponent<SimGarage>()->prefab = opt.vehicle;
+
+    state_ = std::move(state);
+    level_ = std::move(level);
+    now_ = kFrame;
+    sceneOverride = KelmoConstants::SceneNames::GameScene;
+    return true;
+}
+
+bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string& error) {
+    if (!active()) return true;
+    using Script::LicenseLevel::LevelUnlockManager;
+    const LevelUnlockManager* manager = world.FindObjectOfType<LevelUnlockManager>(true);
+    const auto position = static_cast<std::size_t>(state_->id);
+    if (!manager || position >= manager->levelInfos.size() ||
+        manager->levelInfos[position].Get() != state_.get()) {
+        error = "the game scene's LevelUnlockManager does not list state '" + state_->stateName +
+                "' at position " + std::to_string(state_->id) +
+                " (its id), so the scene would not play the chosen level";
+        return false;
+    }
+    if (!world.FindObjectOfType<Script::LicenseLevel::GameoverUIHandler>(true)) {
+        error =
+            "the game scene has no GameoverUIHandler (the result screen), so a pass would store no progress";
+        return false;
+    }
+    if (!script_.continues.empty() &&
+        !world.FindObjectOfType<Script::LicenseLevel::LevelFailedControl>(true)) {
+        error =
+            "the input script has \"Continue\" entries, but the game scene's failed panel has no "
+            "LevelFailedControl to continue with";
+        return false;
+    }
+    const auto* spawner = world.FindObjectOfType<Script::LicenseLevel::VehicleSpawner>(true);
+    engine::GameObject* vehicle = spawner ? spawner->instantiatedSelectedVehicle.Get() : nullptr;
+    CarController* car = vehicle ? vehicle->GetComponent<CarController>() : nullptr;
+    if (!car) {
+        error = spawner ? "the game scene built no car for level '" + level_->levelName +
+                              "' (see the messages above)"
+                        : "the game scene has no VehicleSpawner, so no car is built";
+        return false;
+    }
+    car_ = car;
+
+    ICarControl* drive = nullptr;
+    if (opt.autopilot) {
+        // The demonstration of the chosen layout (still inactive: it is activated on the first frame).
+        const DemoRoute* route = nullptr;
+        for (const auto* group : world.FindObjectsOfType<Script::LicenseLevel::LevelGroupController>(true))
+            if (group->MyLevelIndex() == level_->levelIndex)
+                if ((route = group->GetComponentInChildren<DemoRoute>(true))) break;
+        if (!route) {
+            error = "level '" + level_->levelName + "' (layout " + std::to_string(level_->levelIndex) +
+                    ") has no DemoRoute, so --autopilot has nothing to drive";
+            return false;
+        }
+        if (const auto problems = route->Problems(); !problems.empty()) {
+            error =
+                "the DemoRoute of level '" + level_->levelName + "' cannot be driven: " + problems.front();
+            return false;
+        }
+        // The demonstration reads the traffic lights as the stop lines do: green while the green
+        // lamp is lit.
+        Autopilot::SetSignalReader([](const engine::GameObject& light) {
+            using Script::TrafficRuleSystem::TrafficLightVisualController;
+            const auto* lamp = light.GetComponentInChildren<TrafficLightVisualController>(true);
+            return lamp && lamp->isGreen;
+        });
+        // It sets itself up on its first frame with the scene's active route and relays through
+        // the sim's controls below.
+        drive = vehicle->AddComponent<Autopilot>();
+    } else {
+        auto* scripted = vehicle->AddComponent<ScriptedCarControl>();
+        scripted->Bind(*car, script_.drive);
+        drive = scripted;
+    }
+    auto* controls = vehicle->AddComponent<SimLevelControls>();
+    controls->SetSource(drive);
+    car->SetCarControl(controls);
+    controls_ = controls;
+
+    if (!opt.traceFile.empty()) {
+        trace_ = std::make_unique<std::ofstream>(opt.traceFile);
+        if (!*trace_) {
+            error = "cannot write the trace to " + opt.traceFile;
+            return false;
+        }
+        *trace_ << DriveTrace::Header() << "\n";
+        if (traceDue_.Due(0.0)) *trace_ << DriveTrace::Row(0.0, *car) << "\n";
+    }
+    Listen(world);
+    return true;
+}
+
+void SimLevelRun::Note(ordered_json event) {
+    ordered_json stamped = {{"t", Stamp(now_)}};
+    for (auto& [key, value] : event.items()) stamped[key] = value;
+    events_.push_back(std::move(stamped));
+}
+
+void SimLevelRun::Listen(engine::World& world) {
+    if (GamePlayManager* hub = GamePlayManager::Instance()) {
+        hub->OnTrafficRule().AddListener([this](const std::string& text, ETrafficRuleState s) {
+            Note({{"kind", "notice"}, {"text", text}, {"state", StateText(s)}});
+        });
+        hub->OnParked().AddListener([this](const std::string& text, ETrafficRuleState s, bool show) {
+            Note({{"kind", "parkingNotice"}, {"text", text}, {"state", StateText(s)}, {"show", show}});
+        });
+        hub->OnNotificationCall().AddListener(
+            [this](const std::string& text, ETrafficRuleState s, bool show) {
+                Note({{"kind", "notice"}, {"text", text}, {"state", StateText(s)}, {"show", show}});
+            });
+        // A countdown repeats its notice every frame: only changes of text are events.
+        hub->OnStop().AddListener([this](const std::string& text, ETrafficRuleState s, float) {
+            if (text == lastTimedNotice_) return;
+            lastTimedNotice_ = text;
+            if (!text.empty()) Note({{"kind", "timedNotice"}, {"text", text}, {"state", StateText(s)}});
+        });
+    }
+    if (GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance()) {
+        outcome->onLevelCompleteInstant.Add([this](EGameState) {
+            if (SimLevelControls* c = controls_.Get()) c->SetFrozen(true);
+        });
+        outcome->onLevelFailedEvent.Add([this](const std::string& text) {
+            outcome_ = Outcome::Failed;
+            violation_ = text;
+            Note({{"kind", "violation"}, {"text", text}});
+        });
+        outcome->onLevelSuccessEvent.Add([this] {
+            outcome_ = Outcome::Success;
+            Note({{"kind", "success"}});
+        });
+        outcome->onLevelFinish.Add([this](EGameState) {
+            if (CarController* car = car_.Get())
+                if (engine::Rigidbody* body = car->RB.Get()) body->SetIsKinematic(true);
+        });
+    }
+    if (GameEvent* events = GameEvent::Instance()) {
+        events->onResetLevelEvent.Add([this, &world] {
+            resetSeen_ = true;
+            outcome_ = Outcome::Running;
+            violation_.reset();
+            const auto* manager = world.FindObjectOfType<Script::LicenseLevel::CheckPointManager>();
+            const auto* point = manager ? manager->currentCheckPoint.Get() : nullptr;
+            Note({{"kind", "reset"}, {"checkpoint", point ? point->name() : std::string()}});
+            if (SimLevelControls* c = controls_.Get()) c->SetFrozen(false);
+        });
+    }
+    for (auto* bay : world.FindObjectsOfType<Script::TrafficRuleSystem::ParkingPoints>(true)) {
+        engine::Ref<Script::TrafficRuleSystem::ParkingPoints> ref(bay);
+        bay->onParked.AddListener([this, ref](int id) {
+            const auto* b = ref.Get();
+            Note({{"kind", "parked"}, {"bay", b ? b->name() : std::string()}, {"parkingID", id}});
+        });
+    }
+}
+
+void SimLevelRun::PressContinue(engine::World& world) {
+    using Script::LicenseLevel::LevelFailedControl;
+    Note({{"kind", "continue"}});
+    const std::size_t at = events_.size() - 1;
+    std::string refused;
+    LevelFailedControl* panel = world.FindObjectOfType<LevelFailedControl>();
+    engine::ui::Button* button = panel ? panel->contBtn.Get() : nullptr;
+    if (!panel)
+        refused = "the failed panel is not shown";
+    else if (!button)
+        refused = "the failed panel has no continue button";
+    else if (!button->IsInteractable())
+        refused = !level_->hasCheckPoint   ? "level '" + level_->levelName + "' has no checkpoints"
+                  : !panel->_hasCheckPoint ? "no checkpoint has been reached"
+                                           : "no rewarded ad is available";
+    if (refused.empty()) {
+        resetSeen_ = false;
+        button->Press();
+        if (!resetSeen_) refused = "the continue did not reset the level";
+    }
+    events_[at]["accepted"] = refused.empty();
+    if (!refused.empty()) events_[at]["reason"] = refused;
+}
+
+void SimLevelRun::AfterFrame(engine::World& world, double t) {
+    if (!active()) return;
+    ++frames_;
+    now_ = t;
+    if (const auto* manager = world.FindObjectOfType<Script::LicenseLevel::CheckPointManager>(true)) {
+        const auto* point = manager->currentCheckPoint.Get();
+        const std::string name = point ? point->name() : std::string();
+        if (!name.empty() && name != lastCheckPoint_) Note({{"kind", "checkpoint"}, {"bay", name}});
+        lastCheckPoint_ = name;
+    }
+    while (nextContinue_ < script_.continues.size() && script_.continues[nextContinue_] <= t + 1e-9) {
+        ++nextContinue_;
+        PressContinue(world);
+    }
+    if (trace_ && car_)
+        while (traceDue_.Due(t)) *trace_ << DriveTrace::Row(t, *car_.Get()) << "\n";
+    now_ = t + kFrame;
+}
+
+bool SimLevelRun::Finished() const {
+    if (!active()) return false;
+    if (outcome_ == Outcome::Success) return true;
+    return outcome_ == Outcome::Failed && nextContinue_ >= script_.continues.size();
+}
+
+ordered_json SimLevelRun::Progress() const {
+    ordered_json levels = ordered_json::array();
+    for (const auto& level : state_->levelInfos) {
+        if (!level) continue;
+        const Script::LicenseLevel::LevelSave save = level->GetSave();
+        levels.push_back({{"levelName", level->levelName},
+                          {"levelUnlocked", save.levelUnlocked},
+                          {"totalStars", save.totalStars},
+                          {"fastTime", save.fastTime >= Script::LicenseLevel::LevelSave::kNoTime
+                                           ? ordered_json(nullptr)
+                                           : ordered_json(Stamp(save.fastTime))}});
+    }
+    return levels;
+}
+
+void SimLevelRun::Report(engine::World&, ordered_json& report) {
+    if (!active()) return;
+    if (trace_) trace_->flush();
+    using Script::LicenseLevel::GameoverUIHandler;
+    GamePlayData data;
+    if (const GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance())
+        data = outcome->gamePlayData;
+    const bool passed = outcome_ == Outcome::Success;
+    report["state"] = state_->stateName;
+    report["level"] = level_->levelName;
+    report["levelIndex"] = level_->levelIndex;
+    report["outcome"] = passed ? "success" : outcome_ == Outcome::Failed ? "failed" : "timeout";
+    report["violation"] = violation_ ? ordered_json(*violation_) : ordered_json(nullptr);
+    report["stars"] = passed ? data.NumberOfStars : 0;
+    report["time"] = passed ? ordered_json(Stamp(data.TimeTakenToFinish)) : ordered_json(nullptr);
+    report["timeText"] = passed ? ordered_json(GameoverUIHandler::ToTimeFormat(
+                                      GameoverUIHandler::WholeSeconds(data.TimeTakenToFinish)))
+                                : ordered_json(nullptr);
+    report["events"] = events_;
+    report["progress"] = Progress();
+    if (const CarController* car = car_.Get()) {
+        const glm::vec3 p = car->transform().position();
+        report["car"] = {{"name", car->name()},
+                         {"position", {Stamp(p.x), Stamp(p.y), Stamp(p.z)}},
+                         {"speedKmh", DriveTrace::RoundedSpeed(car->SpeedInHour())},
+                         {"gear", car->CurrentGear()}};
+    }
+}

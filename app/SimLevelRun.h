@@ -1,0 +1,86 @@
+#pragma once
+// SimLevelRun: one `zentaro sim --state NAME --level NAME` run — the game scene played headless
+// with the level chosen as the level screen chooses it, driven by an input script or the level's
+// demo drive, and reported as JSON.
+//
+//   prepare  finds the state and the level (exit 2 with the names on offer when one is unknown),
+//            reads the input script, stores the selection the way the level screen does and
+//            asks for the game scene. The garage choice (--vehicle) and the sim's ad controller
+//            are put in place before the scene, so the scene's own spawner builds the car.
+//   setup    checks that the scene built the level (its progression manager lists the state,
+//            the car was built), hands the car to the drive and starts listening to the level.
+//   frames   the script's "Continue" entries press the failed panel's continue button.
+//   finished a pass, or a failure with no "Continue" left in the script, ends the run.
+//   report   state, level, outcome ("success", "failed", "timeout"), violation, stars, time,
+//            events (time-stamped notices, violations, parked bays, checkpoints, continues,
+//            resets), the state's stored progress and the car's final state.
+//
+// The level's end freezes the car as the game's controls do: no more commands from the level's
+// end, a kinematic body from its finish, until a continue puts the car back.
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/SimOptions.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "progression/LevelStateData.h"
+#include "vehicle/DriveTrace.h"
+#include "vehicle/InputScript.h"
+
+class CarController;
+class SimLevelControls;
+
+class SimLevelRun {
+public:
+    static SimLevelRun& Get();
+
+    bool Prepare(engine::World& world, const SimOptions& opt, std::string& sceneOverride, std::string& error);
+    bool Setup(engine::World& world, const SimOptions& opt, std::string& error);
+    void AfterFrame(engine::World& world, double t);
+    bool Finished() const;
+    void Report(engine::World& world, nlohmann::ordered_json& report);
+    static bool List(const SimOptions& opt, nlohmann::ordered_json& out, std::string& error);
+
+    // An input script for a level run: the driver's actions plus "Continue" entries ({"t": s,
+    // "action": "Continue"}, no value needed), which press the failed panel's continue button.
+    struct LevelScript {
+        InputScript drive;
+        std::vector<double> continues;  // times, ascending
+    };
+    static std::optional<LevelScript> ParseScript(const nlohmann::json& j, std::string& error);
+    static std::optional<LevelScript> LoadScript(const std::string& file, std::string& error);
+
+private:
+    enum class Outcome { Running, Success, Failed };
+
+    bool active() const { return static_cast<bool>(state_); }
+    void Listen(engine::World& world);
+    void Note(nlohmann::ordered_json event);
+    void PressContinue(engine::World& world);
+    nlohmann::ordered_json Progress() const;
+
+    std::shared_ptr<Script::LicenseLevel::LevelStateData> state_;
+    Script::LicenseLevel::LevelStateData::LevelRef level_;
+    LevelScript script_;
+    std::size_t nextContinue_ = 0;
+
+    engine::Ref<CarController> car_;
+    engine::Ref<SimLevelControls> controls_;
+    Outcome outcome_ = Outcome::Running;
+    std::optional<std::string> violation_;
+    nlohmann::ordered_json events_ = nlohmann::ordered_json::array();
+    std::string lastTimedNotice_;
+    std::string lastCheckPoint_;
+    bool resetSeen_ = false;
+    double now_ = 0.0;  // time stamp of events raised now
+    long long frames_ = 0;
+
+    std::unique_ptr<std::ofstream> trace_;
+    DriveTrace traceDue_;
+};

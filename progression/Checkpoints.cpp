@@ -1,0 +1,61 @@
+#include "progression/Checkpoints.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "progression/CheckPointManager.h"
+#include "rules/ParkingPoints.h"
+
+namespace Script::LicenseLevel {
+
+void Checkpoints::Start() {
+    auto* bay = GetComponent<TrafficRuleSystem::ParkingPoints>();
+    if (!bay) {
+        engine::Log::Error("Checkpoints on '{}' has no ParkingPoints on its object, so it is never reached",
+                           name());
+        return;
+    }
+    bay_ = bay;
+    token_ = bay->onParkObject.AddListener([this](engine::Collider* car) { SetCheckPoint(car); });
+}
+
+void Checkpoints::OnDestroy() {
+    if (auto* bay = bay_.Get()) bay->onParkObject.RemoveListener(token_);
+    bay_.Reset();
+    token_ = engine::kNoToken;
+}
+
+glm::quat Checkpoints::HeadingOf(const glm::quat& rotation) {
+    // Keeping only the y and w components is the twist of the rotation about the vertical; it
+    // needs normalising to be a rotation again.
+    const glm::quat twist(rotation.w, 0.0f, rotation.y, 0.0f);
+    const float length = glm::length(twist);
+    if (length > 1e-4f) return twist / length;
+    // Upside down (a half turn about a level axis) has no twist to speak of: take the heading of
+    // the car's forward direction instead.
+    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
+    return glm::angleAxis(std::atan2(forward.x, forward.z), glm::vec3(0, 1, 0));
+}
+
+void Checkpoints::SetCheckPoint(engine::Collider* carCollider) {
+    if (!carCollider) return;
+    if (engine::Rigidbody* body = carCollider->GetComponentInParent<engine::Rigidbody>(true))
+        body->SetVelocity(glm::vec3(0.0f));
+    RespawnRot = HeadingOf(carCollider->transform().rotation());
+    if (CheckPointManager* manager = engine::FindObjectOfType<CheckPointManager>())
+        manager->currentCheckPoint = this;
+    else
+        engine::Log::Error(
+            "Checkpoints on '{}': the scene has no CheckPointManager, so the checkpoint is not kept", name());
+}
+
+void Checkpoints::Describe(engine::Fields<Checkpoints>& f) {
+    f("RespawnRot", &Checkpoints::RespawnRot);
+}
+
+ZEN_COMPONENT(Checkpoints);
+
+}  // namespace Script::LicenseLevel

@@ -1,0 +1,40 @@
+#pragma once
+// Checkpoints: makes a parking bay a checkpoint. When the car is parked in the bay on the same
+// object (its onParkObject), the car is stopped, its heading is kept as the respawn rotation, and
+// this bay becomes the scene CheckPointManager's current checkpoint (the most recently parked
+// checkpoint wins). A continue after a failure puts the car back here.
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/Collider.h"
+
+namespace Script::TrafficRuleSystem {
+class ParkingPoints;
+}
+
+namespace Script::LicenseLevel {
+
+class Checkpoints : public engine::Component {
+public:
+    // Heading of the car when it was parked here: a turn about the vertical only.
+    glm::quat RespawnRot{1, 0, 0, 0};
+
+    void SetCheckPoint(engine::Collider* carCollider);
+    // The turn about the vertical of `rotation` (its swing away from upright dropped).
+    static glm::quat HeadingOf(const glm::quat& rotation);
+
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Describe(engine::Fields<Checkpoints>& f);
+
+private:
+    engine::Ref<TrafficRuleSystem::ParkingPoints> bay_;
+    engine::EventToken token_ = engine::kNoToken;
+};
+
+}  // namespace Script::LicenseLevel

@@ -1,0 +1,188 @@
+#include "progression/GameoverUIHandler.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "core/GameEvent.h"
+#include "core/GameManager.h"
+#include "core/GlobalTrafficRuleEventHandler.h"
+#include "core/MusicPlayer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "progression/CurrentLevel.h"
+#include "progression/LevelUnlockManager.h"
+#include "progression/MenuHandOver.h"
+#include "progression/ResultScreenAds.h"
+#include "progression/ResultScreenExits.h"
+#include "shell/GameSetting.h"
+
+namespace Script::LicenseLevel {
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& panel, bool on) {
+    if (engine::GameObject* g = panel.Get()) g->SetActive(on);
+}
+void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
+    if (engine::ui::Text* t = text.Get()) t->SetText(std::move(value));
+}
+void PauseMusic(bool pause) {
+    if (MusicPlayer* music = MusicPlayer::Instance()) pause ? music->PauseMusic() : music->ResumeMusic();
+}
+}  // namespace
+
+void GameoverUIHandler::Start() {
+    if (GameEvent* events = GameEvent::Instance()) {
+        events_ = events;
+        resetToken_ = events->onResetLevelEvent.Add([this] { ResetOperator(); });
+    }
+    if (GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance()) {
+        outcome_ = outcome;
+        successToken_ = outcome->onLevelSuccessEvent.Add([this] { HandleLevelSuccess(); });
+        failedToken_ =
+            outcome->onLevelFailedEvent.Add([this](const std::string& m) { HandleLevelFailed(m); });
+    }
+    GameManager::Pause(false);
+    ResultScreenAds::UseImageInterstitials(false);
+    PauseMusic(false);
+}
+
+void GameoverUIHandler::OnDestroy() {
+    if (GameEvent* events = events_.Get()) events->onResetLevelEvent.Remove(resetToken_);
+    if (GlobalTrafficRuleEventHandler* outcome = outcome_.Get()) {
+        outcome->onLevelSuccessEvent.Remove(successToken_);
+        outcome->onLevelFailedEvent.Remove(failedToken_);
+    }
+    events_.Reset();
+    outcome_.Reset();
+}
+
+void GameoverUIHandler::HandleLevelSuccess() {
+    ResultScreenAds::UseImageInterstitials(true);
+    ResultScreenAds::CountLevelSuccess();
+    engine::Log::Info("level Complete");
+    GamePlayData data;
+    if (const GlobalTrafficRuleEventHandler* outcome = outcome_.Get()) data = outcome->gamePlayData;
+    const int stars = data.NumberOfStars;
+    const float time = data.TimeTakenToFinish;
+
+    const auto level = CurrentLevel::Get();
+    float bestTime = time;
+    if (level) {
+        LevelSave save = level->GetSave();
+        if (save.totalStars < stars) save.SetStars(stars);
+        if (time < save.fastTime) {
+            save.fastTime = time;
+            save.Save();
+        }
+        bestTime = save.fastTime;
+    } else {
+        engine::Log::Error("GameoverUIHandler on '{}': no level is selected, so the result is not stored",
+                           name());
+    }
+    if (LevelUnlockManager* manager = LevelUnlockManager::Instance()) manager->UnlockNextLevel();
+
+    if (level && level->levelName == kTutorialLevelName) {
+        SetActive(tutorialCompletePanel, true);
+        return;
+    }
+    UpdateGameCompleteUI(data, bestTime);
+    PlaySound(gameSuccessClip);
+    PauseMusic(true);
+}
+
+void GameoverUIHandler::UpdateGameCompleteUI(const GamePlayData& data, float bestTime) {
+    SetText(bestTimeTxt, "Best: " + ToTimeFormat(WholeSeconds(bestTime)));
+    SetText(reachedTimeTxt, ToTimeFormat(WholeSeconds(data.TimeTakenToFinish)));
+    SetActive(gameSuccessPanel, true);
+    if (StarController* row = starController.Get()) row->ShowStars(data.NumberOfStars);
+    const auto level = CurrentLevel::Get();
+    if (level && level->levelName == finalLevelName) StartCoroutine(EShowGameComplete());
+}
+
+engine::Routine GameoverUIHandler::EShowGameComplete() {
+    co_await engine::NextFrame();
+    SetActive(gameSuccessPanel, false);
+    SetActive(gameCompletePanel, true);
+}
+
+void GameoverUIHandler::HandleLevelFailed(const std::string& /*message*/) {
+    SetActive(gameFailedPanel, true);
+    PlaySound(gameFailedClip);
+    PauseMusic(true);
+}
+
+int GameoverUIHandler::WholeSeconds(float seconds) {
+    if (!(seconds > static_cast<float>(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (seconds >= 2147483648.0f) return std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(seconds));
+}
+
+std::string GameoverUIHandler::ToTimeFormat(int seconds) {
+    // A finishing time below zero (an allowance larger than the drive) shows as no time at all.
+    if (seconds < 0) seconds = 0;
+    return fmt::format("{}:{}", (seconds / 60) % 60, seconds % 60);
+}
+
+void GameoverUIHandler::PlaySound(const engine::audio::AudioClipPtr& clip) {
+    if (!GameSetting::SettingsSave().soundOn()) return;
+    if (engine::audio::AudioSource* source = gameOverSource.Get()) {
+        source->clip = clip;
+        source->Play();
+    }
+}
+
+void GameoverUIHandler::StopSound(const engine::audio::AudioClipPtr& clip) {
+    if (!GameSetting::SettingsSave().soundOn()) return;
+    if (engine::audio::AudioSource* source = gameOverSource.Get()) {
+        source->clip = clip;
+        source->Stop();
+    }
+}
+
+void GameoverUIHandler::ResetOperator() {
+    StopSound(gameFailedClip);
+    PauseMusic(false);
+}
+
+void GameoverUIHandler::LoadNextLevel() {
+    LevelUnlockManager* manager = LevelUnlockManager::Instance();
+    if (manager) manager->SwitchNextLevel();
+    if (const auto level = CurrentLevel::Get()) ResultScreenExits::LoadLevelScene(*level);
+}
+
+void GameoverUIHandler::RestartLevel() {
+    if (const auto level = CurrentLevel::Get()) ResultScreenExits::LoadLevelScene(*level);
+}
+
+void GameoverUIHandler::ReturnToLevelSelection() {
+    const auto level = CurrentLevel::Get();
+    if (level && level->levelName == finalLevelName) {
+        MenuHandOver::LaskUnlockedLevel = true;
+    } else {
+        MenuHandOver::LaskUnlockedLevel = false;
+        MenuHandOver::LeveltoLoad = level ? level->levelIndex + 1 : 0;
+    }
+    ResultScreenExits::LoadLevelSelection();
+}
+
+void GameoverUIHandler::Describe(engine::Fields<GameoverUIHandler>& f) {
+    f("bestTimeTxt", &GameoverUIHandler::bestTimeTxt);
+    f("reachedTimeTxt", &GameoverUIHandler::reachedTimeTxt);
+    f("starController", &GameoverUIHandler::starController);
+    f("gameFailedPanel", &GameoverUIHandler::gameFailedPanel);
+    f("gameSuccessPanel", &GameoverUIHandler::gameSuccessPanel);
+    f("gameCompletePanel", &GameoverUIHandler::gameCompletePanel);
+    f("tutorialCompletePanel", &GameoverUIHandler::tutorialCompletePanel);
+    f("gameFailedClip", &GameoverUIHandler::gameFailedClip);
+    f("gameSuccessClip", &GameoverUIHandler::gameSuccessClip);
+    f("gameOverSource", &GameoverUIHandler::gameOverSource);
+    f("finalLevelName", &GameoverUIHandler::finalLevelName);
+}
+
+ZEN_COMPONENT(GameoverUIHandler);
+
+}  // namespace Script::LicenseLevel

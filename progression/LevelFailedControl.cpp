@@ -1,0 +1,103 @@
+#include "progression/LevelFailedControl.h"
+
+#include "core/GameEvent.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "progression/CurrentLevel.h"
+#include "progression/MenuHandOver.h"
+#include "progression/ResultScreenAds.h"
+#include "progression/ResultScreenExits.h"
+
+namespace Script::LicenseLevel {
+
+namespace {
+bool LevelHasCheckPoints() {
+    const auto level = CurrentLevel::Get();
+    return level && level->hasCheckPoint;
+}
+}  // namespace
+
+void LevelFailedControl::Awake() {
+    IResultScreenAds* ads = ResultScreenAds::Find();
+    auto* owner = dynamic_cast<engine::Component*>(ads);
+    if (!ads || !owner) return;  // no ad controller: no rewarded ad is ever watched
+    ads_ = owner;
+    watchedToken_ = ads->RewardedAdWatched().Add([this](bool success) { RestartGameToCheckpoint(success); });
+}
+
+void LevelFailedControl::OnDestroy() {
+    if (auto* ads = dynamic_cast<IResultScreenAds*>(ads_.Get()))
+        ads->RewardedAdWatched().Remove(watchedToken_);
+    ads_.Reset();
+    watchedToken_ = engine::kNoToken;
+}
+
+void LevelFailedControl::OnEnable() {
+    StartCoroutine(ECheckPoint());
+    engine::ui::Button* button = contBtn.Get();
+    if (!button) {
+        engine::Log::Error("LevelFailedControl on '{}' has no contBtn", name());
+        return;
+    }
+    if (!LevelHasCheckPoints() || !_hasCheckPoint) {
+        button->SetInteractable(false);
+        return;
+    }
+    button->SetInteractable(ResultScreenAds::IsRewardedAdAvailable());
+    clickButton_ = button;
+    clickToken_ = button->onClick.AddListener([this] { ContinueBtnHandle(); });
+}
+
+void LevelFailedControl::OnDisable() {
+    if (engine::ui::Button* button = clickButton_.Get()) button->onClick.RemoveListener(clickToken_);
+    clickButton_.Reset();
+    clickToken_ = engine::kNoToken;
+}
+
+engine::Routine LevelFailedControl::ECheckPoint() {
+    checkPointManager = engine::FindObjectOfType<CheckPointManager>();
+    while (LevelHasCheckPoints()) {
+        const CheckPointManager* manager = checkPointManager.Get();
+        _hasCheckPoint = manager && manager->HasCheckPoint();
+        co_await engine::NextFrame();
+    }
+}
+
+void LevelFailedControl::ContinueBtnHandle() {
+    ResultScreenAds::ShowContinueRewardedAd();
+    if (engine::ui::Button* button = contBtn.Get()) button->SetInteractable(false);
+}
+
+void LevelFailedControl::RestartGameToCheckpoint(bool success) {
+    engine::Log::Info("should restart checkpoint and success is  {}", success ? "True" : "False");
+    if (!success) return;
+    if (GameEvent* events = GameEvent::Instance())
+        events->ResetToCheckPoint();
+    else
+        engine::Log::Error(
+            "LevelFailedControl on '{}': the scene has no GameEvent, so the level cannot continue", name());
+    ResultScreenAds::SkipNextInterstitial();
+    if (engine::GameObject* panel = panelLevelUI.Get()) panel->SetActive(false);
+}
+
+void LevelFailedControl::RestartLevel() {
+    ResultScreenAds::ShowInterstitial([] {
+        if (const auto level = CurrentLevel::Get()) ResultScreenExits::LoadLevelScene(*level);
+    });
+}
+
+void LevelFailedControl::ReturnToLevelSelection() {
+    MenuHandOver::LaskUnlockedLevel = true;
+    ResultScreenAds::ShowInterstitial([] { ResultScreenExits::LoadLevelSelection(); });
+}
+
+void LevelFailedControl::Describe(engine::Fields<LevelFailedControl>& f) {
+    f("contBtn", &LevelFailedControl::contBtn);
+    f("panelLevelUI", &LevelFailedControl::panelLevelUI);
+}
+
+ZEN_COMPONENT(LevelFailedControl);
+
+}  // namespace Script::LicenseLevel

@@ -1,0 +1,51 @@
+#pragma once
+// LevelFailedControl: the failed panel's buttons — restart, back to the level list, and, in a
+// level with checkpoints once a checkpoint has been reached, a continue paid for by a rewarded ad.
+//
+// While the panel is shown it watches whether a checkpoint has been reached. When it is shown,
+// the continue button is interactable only for a level with checkpoints that has reached one,
+// and then only while a rewarded ad is available; pressing it asks for the ad and greys the
+// button. A watched ad resets the level to its checkpoint (GameEvent.ResetToCheckPoint), skips
+// the next interstitial once and hides panelLevelUI.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Button.h"
+#include "progression/CheckPointManager.h"
+
+namespace Script::LicenseLevel {
+
+class LevelFailedControl : public engine::Component {
+public:
+    engine::Ref<engine::ui::Button> contBtn;
+    // Hidden by a continue.
+    engine::Ref<engine::GameObject> panelLevelUI;
+    // Found while the panel is shown.
+    engine::Ref<CheckPointManager> checkPointManager;
+    bool _hasCheckPoint = false;
+
+    void RestartLevel();
+    void ReturnToLevelSelection();
+    void ContinueBtnHandle();
+    // The continue rewarded ad ended; `success`: it was watched.
+    void RestartGameToCheckpoint(bool success);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    static void Describe(engine::Fields<LevelFailedControl>& f);
+
+private:
+    engine::Routine ECheckPoint();
+
+    engine::Ref<engine::Component> ads_;  // the ad controller subscribed to
+    engine::EventToken watchedToken_ = engine::kNoToken;
+    engine::Ref<engine::ui::Button> clickButton_;
+    engine::EventToken clickToken_ = engine::kNoToken;
+};
+
+}  // namespace Script::LicenseLevel

@@ -1,0 +1,19 @@
+#pragma once
+// SpawnPointProfile: one authored spawn place of LevelPlayerSpawnPointHandler.
+
+#include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
+
+namespace Script::LicenseLevel {
+
+struct SpawnPointProfile {
+    engine::Ref<engine::GameObject> spawnPoint;
+    int spawnPointID = 0;
+
+    static void Describe(engine::Fields<SpawnPointProfile>& f) {
+        f("spawnPoint", &SpawnPointProfile::spawnPoint);
+        f("spawnPointID", &SpawnPointProfile::spawnPointID);
+    }
+};
+
+}  // namespace Script::LicenseLevel

@@ -1,0 +1,86 @@
+#pragma once
+// A game scene built in code for the level-loading, checkpoint and result-screen tests: the level
+// services and the player's test car of rules_test::LevelTestScene, one state of licence levels
+// over a fresh in-memory store with a level unlock manager, and the level chosen the way the
+// level screen chooses it (the state's id stored, the level selected on the shared state record).
+// Components are created in the order a scene file would list them; the first frame runs every
+// Start.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "progression/LevelSetter.h"
+#include "progression/LevelStateData.h"
+#include "progression/LevelUnlockManager.h"
+#include "progression/MenuHandOver.h"
+#include "shell/GameSetting.h"
+#include "shell/SaveKeys.h"
+#include "tests/rules/LevelTestScene.h"
+
+namespace game_scene_test {
+
+using Script::LicenseLevel::LevelSetter;
+using Script::LicenseLevel::LevelStateData;
+using Script::LicenseLevel::LevelUnlockManager;
+using Script::LicenseLevel::LicenseLevelDataScriptable;
+using LevelRef = LevelStateData::LevelRef;
+
+struct LevelSpec {
+    std::string name;
+    int levelIndex = 0;
+    bool hasCheckPoint = false;
+    bool isTutorialLevel = false;
+};
+
+// Resets the process-wide services before the scene's world exists and after it is gone.
+struct FreshServices {
+    FreshServices() { Reset(); }
+    ~FreshServices() { Reset(); }
+    static void Reset() {
+        engine::PlayerPrefs::Close();  // a fresh, empty in-memory store
+        GameSetting::Reset();
+        LevelUnlockManager::ResetForTests();
+        LevelSetter::ResetForTests();
+        Script::LicenseLevel::MenuHandOver::ResetForTests();
+    }
+};
+
+class GameSceneTest : public ::testing::Test, private FreshServices, public rules_test::LevelTestScene {
+protected:
+    // The manager comes first in the scene, so it has started before any level component.
+    GameSceneTest() : manager(world.CreateObject("LevelUnlockManager")->AddComponent<LevelUnlockManager>()) {}
+
+    // One state "Delhi" with these levels (in play order), the first open by default.
+    std::shared_ptr<LevelStateData> MakeState(const std::vector<LevelSpec>& levels) {
+        auto s = std::make_shared<LevelStateData>();
+        s->stateName = "Delhi";
+        s->id = 0;
+        for (const LevelSpec& spec : levels) {
+            auto level = std::make_shared<LicenseLevelDataScriptable>();
+            level->levelName = spec.name;
+            level->levelIndex = spec.levelIndex;
+            level->hasCheckPoint = spec.hasCheckPoint;
+            level->isTutorialLevel = spec.isTutorialLevel;
+            s->levelInfos.emplace_back(level);
+        }
+        s->defaultUnlockedLevels.push_back(s->levelInfos.front());
+        state = s;
+        manager->levelInfos = {LevelUnlockManager::StateRef(state)};
+        return s;
+    }
+    // The level screen's choice of the level at `position`.
+    void Choose(std::size_t position) {
+        engine::PlayerPrefs::SetInt(SaveKeys::SelectedState, state->id);
+        state->SelectCurrentLevel(state->levelInfos[position]);
+    }
+    LevelRef Level(std::size_t position) const { return state->levelInfos[position]; }
+
+    LevelUnlockManager* manager = nullptr;
+    std::shared_ptr<LevelStateData> state;
+};
+
+}  // namespace game_scene_test

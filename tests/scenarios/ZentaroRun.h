@@ -1,0 +1,59 @@
+#pragma once
+// Runs the `zentaro` program as a user does and hands back its exit code, its output and the
+// JSON report it printed; scratch folders for its --data-dir and --content.
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace scenario_test {
+
+struct Result {
+    int code = -1;
+    std::string out;  // stdout and stderr together
+};
+
+inline Result RunZentaro(const std::string& args) {
+    const std::string cmd = std::string(ZEN_BINARY_DIR) + "/app/zentaro " + args + " 2>&1";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The JSON object printed on stdout (log lines come first: skip to the report's opening brace).
+inline nlohmann::json ReportOf(const std::string& out) {
+    const auto start = out.find("{\n");
+    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start), nullptr, false);
+}
+
+// An empty folder of its own for each name, removed when the value goes.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() /
+                ("zen-scenario-" + std::to_string(::getpid()) + "-" + name)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchDir() { std::filesystem::remove_all(path_); }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace scenario_test

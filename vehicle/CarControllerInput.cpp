@@ -1,0 +1,312 @@
+#include "vehicle/CarControllerInput.h"
+
+#include <algorithm>
+#include <cmath>
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
+#include "engine/input/Touchscreen.h"
+#include "engine/vehiclekit/CarLighting.h"
+#include "engine/vehiclekit/PlayerController.h"
+#include "vehicle/CarController.h"
+
+using engine::input::InputAction;
+using Context = engine::input::InputAction::CallbackContext;
+
+int CarControllerInput::GamepadP1no = 0;
+int CarControllerInput::GamepadP2no = 0;
+
+namespace {
+// Phones keep their devices paired when the player leaves a car; desktops hand them back.
+#if defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+constexpr bool kUnpairOnUnbind = false;
+#else
+constexpr bool kUnpairOnUnbind = true;
+#endif
+
+// The phases a handler listens to.
+enum Phase : unsigned { kStarted = 1, kPerformed = 2, kCanceled = 4 };
+}  // namespace
+
+// ---- setters and commands ---------------------------------------------------------------
+
+void CarControllerInput::SetAcceleration(float value) {
+    acceleration_ = value;
+    engine::Log::Info("acceleration value is : {}", value);
+}
+
+void CarControllerInput::NextGear() {
+    if (CarController* car = Car()) car->NextGear();
+}
+
+void CarControllerInput::PrevGear() {
+    if (CarController* car = Car()) car->PrevGear();
+}
+
+void CarControllerInput::SetGear(int gear) {
+    CarController* car = Car();
+    if (!car) return;
+    car->SetAutomaticControl(false);
+    car->SetGear(gear);
+}
+
+void CarControllerInput::SwitchLights() {
+    if (engine::CarLighting* lights = carLighting_.Get()) lights->SwitchMainLights();
+}
+
+void CarControllerInput::SwitchLeftTurnSignal() {
+    if (engine::CarLighting* lights = carLighting_.Get()) lights->SwitchLeftTurnSignal();
+}
+
+void CarControllerInput::SwitchRightTurnSignal() {
+    if (engine::CarLighting* lights = carLighting_.Get()) lights->SwitchRightTurnSignal();
+}
+
+void CarControllerInput::SwitchAlarm() {
+    if (engine::CarLighting* lights = carLighting_.Get()) lights->SwitchAlarm();
+}
+
+void CarControllerInput::ConnectTrailer() {
+    if (CarController* car = Car()) car->TryConnectDisconnectTrailer();
+}
+
+void CarControllerInput::ResetCar() {
+    if (engine::VehicleController* v = Vehicle()) v->ResetVehicle();
+}
+
+void CarControllerInput::RestoreCar() {
+    if (engine::VehicleController* v = Vehicle()) v->RestoreVehicle();
+}
+
+void CarControllerInput::ChangeView() { OnChangeViewAction.Raise(); }
+
+void CarControllerInput::TryExitFromCar() {
+    if (auto* player = GetComponentInParent<engine::PlayerController>(true)) player->ExitFromCar();
+}
+
+void CarControllerInput::OnSetPause(bool paused) {
+    if (!actions_) return;
+    if (paused)
+        actions_->Disable();
+    else
+        actions_->Enable();
+}
+
+void CarControllerInput::PairWithDevice(engine::input::InputDevice& device) {
+    user_ = engine::input::InputUser::PerformPairingWithDevice(device, user_);
+}
+
+// ---- binding ----------------------------------------------------------------------------
+
+bool CarControllerInput::Initialize(engine::VehicleController* vehicle) {
+    if (!InitializePlayer::Initialize(vehicle)) return false;
+    ChooseActionTable(*vehicle);
+    if (actions_) {
+        actions_->Enable();
+        WireActions();
+    }
+    if (CarController* car = Car()) {
+        carLighting_ = car->GetComponentInChildren<engine::CarLighting>(true);
+        car->SetCarControl(this);
+    }
+    return true;
+}
+
+void CarControllerInput::ChooseActionTable(engine::VehicleController& vehicle) {
+    using namespace engine::input;
+    engine::GameController* game = GameController();
+    if (!game || !game->SplitScreen) {
+        actions_ = InputActionAsset::Load("P1Input");
+        IsFirstPlayer = true;
+    } else {
+        // Each player gets every keyboard (the tables use different keys) and a gamepad of their own.
+        if (InputSystem* system = InputSystem::Current())
+            for (Keyboard* keyboard : system->DevicesOf<Keyboard>()) PairWithDevice(*keyboard);
+        int gamepadNumber;
+        if (game->IsFirstPlayerCar(vehicle)) {
+            actions_ = InputActionAsset::Load("P1Input");
+            IsFirstPlayer = true;
+            if (Mouse* mouse = Mouse::current()) PairWithDevice(*mouse);
+            gamepadNumber = GamepadP1no;
+        } else {
+            actions_ = InputActionAsset::Load("P2Input");
+            IsFirstPlayer = false;
+            gamepadNumber = GamepadP2no;
+        }
+        const std::vector<Gamepad*> pads = Gamepad::all();
+        if (gamepadNumber >= 1 && gamepadNumber <= static_cast<int>(pads.size()))
+            PairWithDevice(*pads[static_cast<std::size_t>(gamepadNumber - 1)]);
+        if (actions_) user_.AssociateActions(actions_);
+    }
+    if (!actions_)
+        engine::Log::Error("CarControllerInput on '{}': no action table; the car answers only to the on-screen controls",
+                           name());
+}
+
+void CarControllerInput::WireActions() {
+    const auto on = [this](const char* actionName, unsigned phases, std::function<void(const Context&)> handler) {
+        InputAction* action = actions_->FindAction(actionName);
+        if (!action) {
+            engine::Log::Warning("CarControllerInput: the action table '{}' has no action \"{}\"", actions_->name(),
+                                 actionName);
+            return;
+        }
+        InputAction::Callback* events[] = {&action->started, &action->performed, &action->canceled};
+        for (unsigned i = 0; i < 3; ++i) {
+            if (!(phases & (1u << i))) continue;
+            InputAction::Callback* event = events[i];
+            const engine::EventToken token = event->Add(handler);
+            onRemoveActions_.push_back([event, token] { event->Remove(token); });
+        }
+    };
+    const unsigned all = kStarted | kPerformed | kCanceled;
+    on("Acceleration", all, [this](const Context& c) { SetAcceleration(c.ReadValue<float>()); });
+    on("BrakeReverse", all, [this](const Context& c) { brakeReverse_ = c.ReadValue<float>(); });
+    on("Steer", all, [this](const Context& c) { targetHorizontal_ = c.ReadValue<float>(); });
+    on("Pitch", all, [this](const Context& c) { pitch_ = c.ReadValue<float>(); });
+    on("NextGear", kStarted, [this](const Context&) { NextGear(); });
+    on("PrevGear", kStarted, [this](const Context&) { PrevGear(); });
+    on("Lights", kStarted, [this](const Context&) { SwitchLights(); });
+    on("LeftTurnSignal", kStarted, [this](const Context&) { SwitchLeftTurnSignal(); });
+    on("RightTurnSignal", kStarted, [this](const Context&) { SwitchRightTurnSignal(); });
+    on("Alarm", kStarted, [this](const Context&) { SwitchAlarm(); });
+    on("ResetCar", kStarted, [this](const Context&) { ResetCar(); });
+    on("RestoreCar", kStarted, [this](const Context&) { RestoreCar(); });
+    on("ChangeView", kStarted, [this](const Context&) { ChangeView(); });
+    on("ViewDelta", all, [this](const Context& c) {
+        ViewDelta = c.ReadValue<glm::vec2>();
+        ViewDeltaFromGamepad = c.device && c.device->kind() == engine::input::DeviceKind::Gamepad;
+    });
+    on("HandBrake", kStarted | kCanceled, [this](const Context& c) { handBrake_ = c.started(); });
+    on("Boost", kStarted | kCanceled, [this](const Context& c) { boost_ = c.started(); });
+    on("ConnectTrailer", kStarted, [this](const Context&) { ConnectTrailer(); });
+    on("EnterExit", kStarted, [this](const Context&) { TryExitFromCar(); });
+}
+
+void CarControllerInput::ReleaseActions() {
+    if (actions_) actions_->Disable();  // held controls are canceled: pedals and flags return to rest
+    for (auto& remove : onRemoveActions_) remove();
+    onRemoveActions_.clear();
+    if (kUnpairOnUnbind && user_.valid()) {
+        user_.UnpairDevicesAndRemoveUser();
+        user_ = engine::input::InputUser();
+    }
+    actions_.reset();
+}
+
+void CarControllerInput::Uninitialize() {
+    if (CarController* car = Car(); car && car->CarControl() == this) car->SetCarControl(nullptr);
+    ReleaseActions();
+    carLighting_ = nullptr;
+    InitializePlayer::Uninitialize();
+}
+
+void CarControllerInput::OnDestroy() {
+    ReleaseActions();
+    InitializePlayer::OnDestroy();
+}
+
+// ---- every frame ------------------------------------------------------------------------
+
+void CarControllerInput::Update() {
+    UpdateSteering(engine::Time::deltaTime());
+    UpdateManualCameraRotation();
+    HandleShortcuts();
+}
+
+void CarControllerInput::UpdateSteering(float dt) {
+    const float step = dt * HorizontalChangeSpeed;
+    const float gap = targetHorizontal_ - horizontal_;
+    horizontal_ = std::abs(gap) <= step ? targetHorizontal_ : horizontal_ + std::copysign(step, gap);
+}
+
+void CarControllerInput::UpdateManualCameraRotation() {
+    using namespace engine::input;
+    if (const Mouse* mouse = Mouse::current()) {
+        if (RotateCameraWithMousePressed && !ViewDeltaFromGamepad)
+            ManualCameraRotation = mouse->IsDown(MouseButton::Left);
+        else
+            ManualCameraRotation = glm::dot(ViewDelta, ViewDelta) > 0.05f;
+    } else if (const Touchscreen* screen = Touchscreen::current()) {
+        UpdateTouchRotation(*screen);
+    }
+}
+
+void CarControllerInput::UpdateTouchRotation(const engine::input::Touchscreen& screen) {
+    using namespace engine::input;
+    const int count = screen.touchesInProgress();
+    if (count != touchCount_) {
+        touchesInProgress_.clear();
+        for (const Touch& t : screen.touches())
+            if (t.isInProgress()) touchesInProgress_.push_back(t.touchId);
+        if (count > touchCount_ && !ManualCameraRotation) {
+            // The newest finger turns the camera, unless it came down on an on-screen control.
+            const Touch* began = nullptr;
+            for (const Touch& t : screen.touches())
+                if (t.phase == TouchPhase::Began) began = &t;
+            if (began && !IsOverOnScreenControl(began->position)) {
+                rotateTouch_ = began->touchId;
+                ManualCameraRotation = true;
+            }
+        } else if (count < touchCount_ && ManualCameraRotation) {
+            // A finger lifted: the first remaining finger that is not on a control takes over.
+            rotateTouch_ = 0;
+            ManualCameraRotation = false;
+            for (int id : touchesInProgress_) {
+                const Touch* t = screen.FindTouch(id);
+                if (t && !IsOverOnScreenControl(t->position)) {
+                    rotateTouch_ = id;
+                    ManualCameraRotation = true;
+                    break;
+                }
+            }
+        }
+        touchCount_ = count;
+    }
+    if (rotateTouch_ == 0) return;
+    const Touch* rotating = screen.FindTouch(rotateTouch_);
+    if (rotating && rotating->isInProgress()) {
+        ViewDelta = rotating->delta;
+    } else {
+        // It lifted in the same frame another finger came down (the count did not change).
+        rotateTouch_ = 0;
+        ManualCameraRotation = false;
+    }
+}
+
+bool CarControllerInput::IsOverOnScreenControl(const glm::vec2& screenPosition) {
+    engine::ui::UiRaycaster::RaycastAll(gameObject().world(), screenPosition, uiHits_);
+    return !uiHits_.empty();
+}
+
+void CarControllerInput::HandleShortcuts() {
+    if (!IsFirstPlayer) return;
+    const engine::input::Keyboard* keyboard = engine::input::Keyboard::current();
+    engine::GameController* game = GameController();
+    if (!keyboard || !game) return;
+    if (keyboard->WasPressedThisFrame(SDL_SCANCODE_F3)) game->RestartScene();
+    if (!game->SplitScreen && keyboard->WasPressedThisFrame(SDL_SCANCODE_N)) {
+        if (engine::VehicleController* vehicle = Vehicle()) game->SetNextCar(*vehicle);
+        ManualCameraRotation = true;
+    }
+    if (keyboard->WasPressedThisFrame(SDL_SCANCODE_EQUALS)) game->ChangeTimeScale(0.1f);
+    if (keyboard->WasPressedThisFrame(SDL_SCANCODE_MINUS)) game->ChangeTimeScale(-0.1f);
+}
+
+void CarControllerInput::Describe(engine::Fields<CarControllerInput>& f) {
+    f.Inherit<InitializePlayer>();
+    f("HorizontalChangeSpeed", &CarControllerInput::HorizontalChangeSpeed);
+    f("RotateCameraWithMousePressed", &CarControllerInput::RotateCameraWithMousePressed);
+}
+
+ZEN_COMPONENT(CarControllerInput);
