@@ -7,6 +7,7 @@
 #include "app/Play.h"
 #include "app/SimOptions.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -24,6 +25,8 @@
 #include "engine/render/Window.h"
 #include "engine/ui/gl/DrawUi.h"
 #include "shell/ApplicationQuitting.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarControllerInput.h"
 
 namespace {
 
@@ -53,6 +56,27 @@ private:
 // The UI's GL objects go while the context is still current.
 struct UiGlRelease {
     ~UiGlRelease() { engine::ui::ReleaseUiGl(); }
+};
+
+// Puts the player in the driving seat: once a car exists (the level spawns it on its first
+// frame), binds a keyboard/gamepad driver to it unless something already drives it.
+class PlayerSeat final : public engine::Component {
+public:
+    void Update() override {
+        if (bound_) return;
+        auto* car = engine::FindObjectOfType<CarController>();
+        if (!car) return;
+        for (auto* input : engine::FindObjectsOfType<CarControllerInput>(true))
+            if (input->IsInitialized()) bound_ = true;
+        if (!bound_) {
+            auto* player = gameObject().world().CreateObject("Player");
+            bound_ = player->AddComponent<CarControllerInput>()->Initialize(car);
+            engine::Log::Info("Driving '{}' with the keyboard or a gamepad", car->name());
+        }
+    }
+
+private:
+    bool bound_ = false;
 };
 
 }  // namespace
@@ -137,7 +161,11 @@ int RunPlay(const PlayOptions& options) {
             return 2;
         }
     }
-    if (scene.empty() && !world.buildList().empty()) scene = world.buildList().front();
+    if (scene.empty() && !world.buildList().empty()) {
+        // Until the menus exist the game opens on the driving level; otherwise the first scene.
+        const auto& list = world.buildList();
+        scene = std::find(list.begin(), list.end(), "gameScene") != list.end() ? "gameScene" : list.front();
+    }
     if (scene.empty()) scene = engine::RenderDemoScene::kName;
     if (!world.LoadSceneNow(scene)) {
         // A scene with some bad parts still plays (the problems are logged); one that built
@@ -155,6 +183,10 @@ int RunPlay(const PlayOptions& options) {
                           engine::RenderDemoScene::kName);
         world.LoadSceneNow(engine::RenderDemoScene::kName);
     }
+
+    engine::GameObject* seat = world.CreateObject("[PlayerSeat]");
+    engine::DontDestroyOnLoad(seat);
+    seat->AddComponent<PlayerSeat>();
 
     int code = 0;
     if (!options.screenshot.empty()) {
