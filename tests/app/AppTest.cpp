@@ -3,33 +3,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ZentaroRun.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Result {
-    int code = -1;
-    std::string out;  // stdout and stderr together
-};
-
-Result RunZentaro(const std::string& args) {
-    const std::string cmd = std::string(ZEN_BINARY_DIR) + "/app/zentaro " + args + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using zentaro_test::ReportOf;
+using zentaro_test::Result;
+using zentaro_test::RunZentaro;
 
 fs::path TempDir(const std::string& name) {
     fs::path d = fs::temp_directory_path() / ("zen-app-" + std::to_string(::getpid()) + "-" + name);
@@ -38,11 +25,6 @@ fs::path TempDir(const std::string& name) {
     return d;
 }
 
-// The JSON object printed on stdout (log lines go to stderr, which Run merges: skip to '{').
-nlohmann::json ReportOf(const std::string& out) {
-    const auto start = out.find("{\n");
-    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start), nullptr, false);
-}
 }  // namespace
 
 TEST(App, ValidatePassesOnTheGamesContent) {

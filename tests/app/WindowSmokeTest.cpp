@@ -12,15 +12,11 @@
 #include <unistd.h>
 
 #include "engine/render/Image.h"
+#include "tests/support/ZentaroRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ProcessResult {
-    int code = -1;
-    std::string out;  // stdout and stderr together
-};
 
 class WindowSmoke : public ::testing::Test {
 protected:
@@ -39,7 +35,7 @@ protected:
     // cannot give the game a window with a GL context.
     engine::Image Screenshot(const std::string& scene) {
         const fs::path png = dir_ / (scene + ".png");
-        const ProcessResult r = Zentaro("play --scene " + scene + " --screenshot " + png.string() + " --frames 10 --data-dir " +
+        const zentaro_test::Result r = zentaro_test::RunZentaro("play --scene " + scene + " --screenshot " + png.string() + " --frames 10 --data-dir " +
                               (dir_ / "data").string());
         if (r.code == 1 && r.out.find("cannot open the game window") != std::string::npos) {
             skipped_ = true;
@@ -50,19 +46,6 @@ protected:
         engine::Image image = engine::Image::Load(png.string());
         EXPECT_FALSE(image.empty()) << "no PNG at " << png;
         return image;
-    }
-
-    static ProcessResult Zentaro(const std::string& args) {
-        const std::string cmd = std::string(ZEN_BINARY_DIR) + "/app/zentaro " + args + " 2>&1";
-        ProcessResult r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-        const int status = pclose(p);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
     }
 
     fs::path dir_;

@@ -13,11 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/scenarios/ZentaroRun.h"
+#include "tests/support/ZentaroRun.h"
 
 namespace {
 
-using namespace scenario_test;
+using namespace zentaro_test;
 using nlohmann::json;
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace scenario_test {
+namespace zentaro_test {
 
 struct Result {
     int code = -1;
@@ -42,7 +42,7 @@ class ScratchDir {
 public:
     explicit ScratchDir(const std::string& name)
         : path_(std::filesystem::temp_directory_path() /
-                ("zen-scenario-" + std::to_string(::getpid()) + "-" + name)) {
+                ("zen-run-" + std::to_string(::getpid()) + "-" + name)) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -56,4 +56,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace scenario_test
+}  // namespace zentaro_test
