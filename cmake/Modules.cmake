@@ -18,7 +18,10 @@ endfunction()
 function(zen_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(ZEN_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 reports false positives from inlined standard-library code at -O2/-O3 under these
+    # (GCC bug 105329 and relatives); they stay warnings instead of breaking the build.
+    target_compile_options(${target} PRIVATE -Werror -Wno-error=restrict -Wno-error=array-bounds
+      -Wno-error=stringop-overflow -Wno-error=dangling-pointer -Wno-error=maybe-uninitialized)
   endif()
 endfunction()
 

@@ -127,7 +127,9 @@ void Image::Filled(UiMeshBuilder& mesh, const Rect& r, glm::vec4 c, const UiText
         if (s < 0) s += kTau;
         if (s > 0 && s < sweep) params[n++] = s;
     }
-    std::sort(params + 1, params + n);
+    // At most four values: a plain insertion sort (GCC 12 at -O3 misreads std::sort's bounds here).
+    for (int i = 2; i < n; ++i)
+        for (int j = i; j > 1 && params[j - 1] > params[j]; --j) std::swap(params[j - 1], params[j]);
     params[n++] = sweep;
     glm::vec2 pts[7], uvs[7];
     auto put = [&](int i, glm::vec2 q) {
