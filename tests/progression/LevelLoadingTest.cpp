@@ -53,10 +53,11 @@ TEST_F(LevelLoadingTest, TheSetterTakesTheSelectedLevelsLayoutBeforeTheManagerHa
     EXPECT_EQ(setter->receivedLevelID, 3) << "levelIndex of 'Market Road', not its position";
     EXPECT_EQ(LevelSetter::GetInstance(), setter);
 
-    auto* second = world.CreateObject("SecondSetter")->AddComponent<LevelSetter>();
+    engine::GameObject* secondObject = world.CreateObject("SecondSetter");
+    secondObject->AddComponent<LevelSetter>();
     Frames(1);
     EXPECT_EQ(LevelSetter::GetInstance(), setter) << "the first setter keeps serving";
-    EXPECT_EQ(second->gameObject().GetComponent<LevelSetter>(), nullptr) << "a second setter removes itself";
+    EXPECT_EQ(secondObject->GetComponent<LevelSetter>(), nullptr) << "a second setter removes itself";
 
     setter->index = 7;
     setter->SetIndex();
