@@ -63,20 +63,21 @@ struct UiGlRelease {
 class PlayerSeat final : public engine::Component {
 public:
     void Update() override {
-        if (bound_) return;
+        if (seated_) return;  // the car we seated the player in is still there
         auto* car = engine::FindObjectOfType<CarController>();
         if (!car) return;
         for (auto* input : engine::FindObjectsOfType<CarControllerInput>(true))
-            if (input->IsInitialized()) bound_ = true;
-        if (!bound_) {
+            if (input->IsInitialized()) seated_ = car;
+        if (!seated_) {
             auto* player = gameObject().world().CreateObject("Player");
-            bound_ = player->AddComponent<CarControllerInput>()->Initialize(car);
+            if (player->AddComponent<CarControllerInput>()->Initialize(car)) seated_ = car;
             engine::Log::Info("Driving '{}' with the keyboard or a gamepad", car->name());
         }
     }
 
 private:
-    bool bound_ = false;
+    // A handle, so that a reloaded level (a new car) seats the player again.
+    engine::Ref<CarController> seated_;
 };
 
 }  // namespace

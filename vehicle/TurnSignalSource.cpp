@@ -5,8 +5,7 @@
 
 TurnsStates TurnSignalSource::GetTurnsState() const {
     const engine::CarLighting* lights = GetComponentInParent<engine::CarLighting>(true);
-    return lights ? static_cast<TurnsStates>(static_cast<int>(lights->CurrentTurnsStates()))
-                  : TurnsStates::Off;
+    return lights ? lights->CurrentTurnsStates() : TurnsStates::Off;
 }
 
 ZEN_COMPONENT(TurnSignalSource);

@@ -119,26 +119,27 @@ bool ShapeTransform(const Collider& c, const btCollisionShape*& shape, btTransfo
 }
 }  // namespace
 
-glm::vec3 Collider::boundsMin() const {
+bool Collider::WorldBounds(glm::vec3& mn, glm::vec3& mx) const {
     const btCollisionShape* s = shape_.get();
     btTransform t;
     if (!ShapeTransform(*this, s, t, inWorld_ ? object_.get() : nullptr, body_, inWorld_ ? -1 : childIndex_,
                         localPos_, localRot_))
-        return glm::vec3(0.0f);
-    btVector3 mn, mx;
-    s->getAabb(t, mn, mx);
-    return physics::ToGlm(mn);
+        return false;
+    btVector3 a, b;
+    s->getAabb(t, a, b);
+    mn = physics::ToGlm(a);
+    mx = physics::ToGlm(b);
+    return true;
+}
+
+glm::vec3 Collider::boundsMin() const {
+    glm::vec3 mn, mx;
+    return WorldBounds(mn, mx) ? mn : glm::vec3(0.0f);
 }
 
 glm::vec3 Collider::boundsMax() const {
-    const btCollisionShape* s = shape_.get();
-    btTransform t;
-    if (!ShapeTransform(*this, s, t, inWorld_ ? object_.get() : nullptr, body_, inWorld_ ? -1 : childIndex_,
-                        localPos_, localRot_))
-        return glm::vec3(0.0f);
-    btVector3 mn, mx;
-    s->getAabb(t, mn, mx);
-    return physics::ToGlm(mx);
+    glm::vec3 mn, mx;
+    return WorldBounds(mn, mx) ? mx : glm::vec3(0.0f);
 }
 
 bool Collider::OverlapsSphere(const glm::vec3& center, float radius) const {

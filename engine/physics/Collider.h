@@ -74,6 +74,8 @@ protected:
     void MarkShapeDirty();
 
 private:
+    // World-space bounds of the shape as last simulated; false before the first step.
+    bool WorldBounds(glm::vec3& mn, glm::vec3& mx) const;
     friend class physics::PhysicsWorld;
     friend class Rigidbody;
 

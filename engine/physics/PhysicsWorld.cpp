@@ -935,6 +935,21 @@ void RefineHit(const btCollisionObject* o, int child, const btVector3& from, con
     }
 }
 
+
+// The collider a ray result hit, if its layer is in `mask`, with the refined hit fraction and
+// the world-space normal (shared by the closest-hit and all-hits callbacks).
+Collider* MaskedHit(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace, const LayerMask& mask,
+                    const btVector3& from, const btVector3& to, int& tri, btScalar& fraction, btVector3& n) {
+    int child;
+    Collider* c = HitCollider(r, tri, child);
+    if (!c || !mask.Contains(c->gameObject().layer())) return nullptr;
+    fraction = r.m_hitFraction;
+    n = normalInWorldSpace ? r.m_hitNormalLocal
+                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    RefineHit(r.m_collisionObject, child, from, to, fraction, n);
+    return c;
+}
+
 struct ClosestRay final : btCollisionWorld::RayResultCallback {
     btVector3 from, to;
     LayerMask mask;
@@ -949,14 +964,11 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
                             ignore);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        int tri, child;
-        Collider* c = HitCollider(r, tri, child);
-        if (!c || !mask.Contains(c->gameObject().layer())) return m_closestHitFraction;
-        btScalar fraction = r.m_hitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RefineHit(r.m_collisionObject, child, from, to, fraction, n);
+        int tri;
+        btScalar fraction;
+        btVector3 n;
+        Collider* c = MaskedHit(r, normalInWorldSpace, mask, from, to, tri, fraction, n);
+        if (!c) return m_closestHitFraction;
         if (fraction > m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = fraction;
         m_collisionObject = r.m_collisionObject;
@@ -981,14 +993,11 @@ struct AllRays final : btCollisionWorld::RayResultCallback {
                             nullptr);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        int tri, child;
-        Collider* c = HitCollider(r, tri, child);
-        if (!c || !mask.Contains(c->gameObject().layer())) return m_closestHitFraction;
-        btScalar fraction = r.m_hitFraction;
-        btVector3 n = normalInWorldSpace
-                          ? r.m_hitNormalLocal
-                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RefineHit(r.m_collisionObject, child, from, to, fraction, n);
+        int tri;
+        btScalar fraction;
+        btVector3 n;
+        Collider* c = MaskedHit(r, normalInWorldSpace, mask, from, to, tri, fraction, n);
+        if (!c) return m_closestHitFraction;
         const float dist = fraction * length;
         if (count == capacity && dist >= out[count - 1].distance) return m_closestHitFraction;
         RaycastHit h;
