@@ -1,10 +1,12 @@
 #include "engine/input/Gamepad.h"
 
+#include <SDL.h>
 #include <SDL_gamecontroller.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine::input {
@@ -118,6 +120,16 @@ Gamepad* Gamepad::current() {
 std::vector<Gamepad*> Gamepad::all() {
     InputSystem* s = InputSystem::Current();
     return s ? s->DevicesOf<Gamepad>() : std::vector<Gamepad*>{};
+}
+
+bool Gamepad::Rumble(unsigned short lowFrequency, unsigned short highFrequency, unsigned milliseconds) {
+    if (!controller_ || SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return false;
+    if (!SDL_GameControllerHasRumble(controller_)) return false;
+    if (SDL_GameControllerRumble(controller_, lowFrequency, highFrequency, milliseconds) != 0) {
+        engine::Log::Warning("Gamepad '{}' could not rumble: {}", name(), SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void Gamepad::AttachSdl(_SDL_GameController* controller, int instanceId) {

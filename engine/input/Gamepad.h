@@ -83,6 +83,11 @@ public:
     void AttachSdl(_SDL_GameController* controller, int instanceId);
     int sdlInstanceId() const { return sdlInstance_; }
 
+    // Runs both rumble motors for `milliseconds` (strengths of 0xFFFF). False when the pad has
+    // no motors (pads driven by tests or the simulator have none) or the platform refused; the
+    // reason is logged once per refusal.
+    bool Rumble(unsigned short lowFrequency, unsigned short highFrequency, unsigned milliseconds);
+
 private:
     glm::vec2 Deadzoned(float x, float y) const;
 
