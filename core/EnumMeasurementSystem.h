@@ -1,13 +1,12 @@
 #pragma once
 // Unit in which the vehicle settings express speed per hour, and the factors that turn the
-// vehicle's speed in metres per second into it.
+// vehicle's speed in metres per second into it. One definition: the vehicle kit's settings record
+// owns the unit; the game names it without the class prefix.
+#include "engine/vehiclekit/GameSettings.h"
 
-enum class EnumMeasurementSystem {
-    KM = 0,    // kilometres per hour
-    Mile = 1,  // miles per hour
-};
+using EnumMeasurementSystem = engine::GameSettings::EnumMeasurementSystem;
 
 // m/s -> km/h.
-inline constexpr float KPHMult = 3.6f;
+inline constexpr float KPHMult = engine::GameSettings::KPHMult;
 // m/s -> mph.
-inline constexpr float MPHMult = 2.2369363f;
+inline constexpr float MPHMult = engine::GameSettings::MPHMult;

@@ -531,9 +531,7 @@ float CarController::GetCurrentSpeed() const {
 }
 
 EnumMeasurementSystem CarController::GetMeasurementSystem() const {
-    return engine::GameSettings::MeasurementSystem() == engine::GameSettings::EnumMeasurementSystem::Mile
-               ? EnumMeasurementSystem::Mile
-               : EnumMeasurementSystem::KM;
+    return engine::GameSettings::MeasurementSystem();
 }
 
 void CarController::Describe(engine::Fields<CarController>& f) {

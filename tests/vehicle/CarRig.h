@@ -9,6 +9,7 @@
 #include "engine/vehiclekit/WheelCollider.h"
 #include "vehicle/CarController.h"
 #include "vehicle/ICarControl.h"
+#include "tests/support/WheelRig.h"
 
 namespace vehicle_test {
 
@@ -23,12 +24,7 @@ struct FakeControl : engine::Component, ICarControl {
     bool Boost() const override { return boost; }
 };
 
-inline engine::GameObject* Slab(engine::World& w) {
-    engine::GameObject* g = w.CreateObject("Ground");
-    g->transform().SetPosition({0, -1, 0});
-    g->AddComponent<engine::BoxCollider>()->SetSize({600, 2, 600});
-    return g;
-}
+inline engine::GameObject* Slab(engine::World& w) { return wheel_rig::Slab(w, 600); }
 
 struct CarRig {
     engine::GameObject* car = nullptr;
@@ -67,25 +63,7 @@ CarRig BuildCar(engine::World& w, F&& configure, const glm::vec3& pos = {0, 0.05
     com->transform().SetParent(&r.car->transform(), false);
     com->transform().SetLocalPosition({0, 0.45f, 0});
     c.COM = com;
-    const glm::vec3 mounts[4] = {
-        {-0.75f, 0.45f, 1.3f}, {0.75f, 0.45f, 1.3f}, {-0.75f, 0.45f, -1.3f}, {0.75f, 0.45f, -1.3f}};
-    const char* names[4] = {"FL", "FR", "RL", "RR"};
-    for (int i = 0; i < 4; ++i) {
-        engine::GameObject* g = w.CreateObject(names[i]);
-        g->transform().SetParent(&r.car->transform(), false);
-        g->transform().SetLocalPosition(mounts[i]);
-        auto* wc = g->AddComponent<engine::WheelCollider>();
-        wc->SetRadius(0.3f);
-        wc->SetSuspensionDistance(0.2f);
-        r.wheels[i] = wc;
-        engine::Wheel wheel;
-        wheel.wheelCollider = wc;
-        wheel.SteerPercent = i < 2 ? 1.0f : 0.0f;
-        wheel.DriveWheel = i >= 2;
-        wheel.HandBrakeWheel = i >= 2;
-        wheel.MaxBrakeTorque = 1200.0f;
-        c.Wheels.push_back(wheel);
-    }
+    wheel_rig::AddWheels(w, r.car, c, 0.75f, 0.45f, 1.3f, 1200.0f, r.wheels);
     configure(c);
     w.EndBatch();
     return r;

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehiclekit/VehicleController.h"
 #include "engine/vehiclekit/WheelCollider.h"
+#include "tests/support/WheelRig.h"
 
 namespace vehiclekit_test {
 
@@ -18,12 +19,7 @@ struct Rig {
     engine::WheelCollider* wheels[4] = {};  // FL, FR, RL, RR
 };
 
-inline engine::GameObject* Slab(engine::World& w) {
-    engine::GameObject* g = w.CreateObject("Ground");
-    g->transform().SetPosition({0, -1, 0});
-    g->AddComponent<engine::BoxCollider>()->SetSize({400, 2, 400});
-    return g;
-}
+inline engine::GameObject* Slab(engine::World& w) { return wheel_rig::Slab(w, 400); }
 
 inline Rig BuildCar(engine::World& w, const glm::vec3& pos = {0, 0.6f, 0}) {
     Rig r;
@@ -40,25 +36,7 @@ inline Rig BuildCar(engine::World& w, const glm::vec3& pos = {0, 0.6f, 0}) {
     com->transform().SetLocalPosition({0, 0.2f, 0});
     r.vehicle = r.car->AddComponent<engine::VehicleController>();
     r.vehicle->COM = com;
-    const glm::vec3 mounts[4] = {
-        {-0.75f, 0.3f, 1.25f}, {0.75f, 0.3f, 1.25f}, {-0.75f, 0.3f, -1.25f}, {0.75f, 0.3f, -1.25f}};
-    const char* names[4] = {"FL", "FR", "RL", "RR"};
-    for (int i = 0; i < 4; ++i) {
-        engine::GameObject* g = w.CreateObject(names[i]);
-        g->transform().SetParent(&r.car->transform(), false);
-        g->transform().SetLocalPosition(mounts[i]);
-        auto* wc = g->AddComponent<engine::WheelCollider>();
-        wc->SetRadius(0.3f);
-        wc->SetSuspensionDistance(0.2f);
-        r.wheels[i] = wc;
-        engine::Wheel wheel;
-        wheel.wheelCollider = wc;
-        wheel.SteerPercent = i < 2 ? 1.0f : 0.0f;
-        wheel.DriveWheel = i >= 2;
-        wheel.HandBrakeWheel = i >= 2;
-        wheel.MaxBrakeTorque = 1500.0f;
-        r.vehicle->Wheels.push_back(wheel);
-    }
+    wheel_rig::AddWheels(w, r.car, *r.vehicle, 0.75f, 0.3f, 1.25f, 1500.0f, r.wheels);
     w.EndBatch();
     return r;
 }
