@@ -83,6 +83,12 @@ void Canvas::UpdateLayout() {
 
 std::vector<Canvas*> Canvas::RootCanvases(World& world) {
     std::vector<Canvas*> out;
+    RootCanvases(world, out);
+    return out;
+}
+
+void Canvas::RootCanvases(World& world, std::vector<Canvas*>& out) {
+    out.clear();
     for (const Ref<Canvas>& r : Registered()) {
         Canvas* c = r.Get();
         if (!c || c->IsBeingDestroyed() || &c->gameObject().world() != &world) continue;
@@ -93,7 +99,6 @@ std::vector<Canvas*> Canvas::RootCanvases(World& world) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableOrder_ < b->enableOrder_;
     });
-    return out;
 }
 
 void Canvas::Describe(Fields<Canvas>& f) { f("sortingOrder", &Canvas::sortingOrder); }

@@ -41,6 +41,8 @@ public:
 
     // Enabled root canvases of the world in draw order.
     static std::vector<Canvas*> RootCanvases(World& world);
+    // The same into a caller-owned buffer (cleared first), so per-frame callers allocate nothing.
+    static void RootCanvases(World& world, std::vector<Canvas*>& out);
 
     void Awake() override;
     void OnEnable() override;

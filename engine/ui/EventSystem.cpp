@@ -291,10 +291,10 @@ InputField* EventSystem::focusedInputField() const {
 
 void EventSystem::Update() {
     // Things move under still pointers (panels slide, lists scroll): refresh enter/exit.
-    std::vector<int> ids;
+    pointerIds_.clear();
     for (auto& [id, e] : pointers_)
-        if (id == kMouseLeft || e.pressed) ids.push_back(id);
-    for (int id : ids) {
+        if (id == kMouseLeft || e.pressed) pointerIds_.push_back(id);
+    for (int id : pointerIds_) {
         auto it = pointers_.find(id);
         if (it == pointers_.end()) continue;
         it->second.delta = {0, 0};

@@ -83,6 +83,7 @@ private:
     void DeselectIfSelectionChanged(GameObject* pressed);
 
     std::map<int, PointerEventData> pointers_;
+    std::vector<int> pointerIds_;  // reused by the per-frame refresh
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

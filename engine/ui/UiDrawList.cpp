@@ -28,7 +28,8 @@ void UiDrawList::AddTriangles(const UiTextureRef& texture, const UiClip& clip, c
 
 void UiDrawList::Build(World& world) {
     Clear();
-    for (Canvas* canvas : Canvas::RootCanvases(world)) {
+    Canvas::RootCanvases(world, canvases_);
+    for (Canvas* canvas : canvases_) {
         const float scale = canvas->scaleFactor();
         UiTree::Walk(*canvas, [&](GameObject& g, const UiWalkState& st) {
             if (st.alpha <= 0) return;

@@ -20,6 +20,7 @@ namespace engine::ui {
 
 struct Sprite;
 struct GlyphRun;
+class Canvas;
 
 struct UiVertex {
     glm::vec2 position;  // screen pixels
@@ -61,6 +62,7 @@ public:
 private:
     std::vector<UiVertex> vertices_;
     std::vector<UiDrawCommand> commands_;
+    std::vector<Canvas*> canvases_;  // reused each build
 };
 
 }  // namespace engine::ui

@@ -11,7 +11,10 @@ namespace engine::ui {
 void UiRaycaster::RaycastAll(World& world, glm::vec2 screen, std::vector<UiRaycastHit>& out) {
     out.clear();
     int depth = 0;
-    for (Canvas* canvas : Canvas::RootCanvases(world)) {
+    // Pointer moves ray-cast every frame: the canvas list and hit buffers are reused.
+    thread_local std::vector<Canvas*> canvases;
+    Canvas::RootCanvases(world, canvases);
+    for (Canvas* canvas : canvases) {
         UiTree::Walk(*canvas, [&](GameObject& g, const UiWalkState& st) {
             if (!st.blocksRaycasts) return;
             if (st.clip.enabled && !st.clip.rect.Contains(screen)) return;
@@ -31,7 +34,7 @@ void UiRaycaster::RaycastAll(World& world, glm::vec2 screen, std::vector<UiRayca
 }
 
 UiRaycastHit UiRaycaster::Raycast(World& world, glm::vec2 screen) {
-    std::vector<UiRaycastHit> hits;
+    thread_local std::vector<UiRaycastHit> hits;
     RaycastAll(world, screen, hits);
     return hits.empty() ? UiRaycastHit{} : hits.front();
 }
