@@ -1,7 +1,9 @@
 #pragma once
-// MenuHandOver: what a level's result screen leaves for the screens that come after it — the
-// main-menu view to open, which level card the level list scrolls to, and the picture the
-// loading screen shows. The main menu and the loading screen read these when they open.
+// MenuHandOver: what one scene leaves for the screens that come after it — the main-menu view to
+// open, which level card the level list scrolls to, and, for the loading screens, the picture
+// of the level being loaded and the scene the transition scene goes on to. The main menu
+// (MainMenuCommunicator, which is this same set of statics), the level cards and the loading
+// screens read and write these; the result screens write them here without knowing the menu.
 
 #include <string>
 
@@ -16,8 +18,10 @@ struct MenuHandOver {
     static inline int LeveltoLoad = 0;
     // The level list scrolls to the last level of the unbroken run of unlocked levels.
     static inline bool LaskUnlockedLevel = true;
-    // Picture of the level being loaded (an image id).
+    // Picture of the level being loaded (an image id); the loading screens show it.
     static inline std::string imageLoad;
+    // Build index the transition scene loads once its bar is full (-1: none chosen).
+    static inline int scenetLoad = -1;
 
     static constexpr int kLevelSelectionView = 3;
 
@@ -26,6 +30,7 @@ struct MenuHandOver {
         LeveltoLoad = 0;
         LaskUnlockedLevel = true;
         imageLoad.clear();
+        scenetLoad = -1;
     }
 };
 

@@ -1,0 +1,26 @@
+#include "menu/ApplicationExit.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+
+void ApplicationExit::Request() {
+    engine::Log::Info("Quitting the game");
+    wasRequested_ = true;
+    requested.Raise();
+}
+
+void ApplicationExit::ResetForTests() {
+    wasRequested_ = false;
+    requested.Clear();
+}
+
+ZEN_COMPONENT(ApplicationExit);
+
+namespace {
+const bool registered = [] {
+    engine::MethodRegistry::Register(
+        "ApplicationExit", "Quit",
+        [](engine::Component& c, const nlohmann::json&) { static_cast<ApplicationExit&>(c).Quit(); });
+    return true;
+}();
+}  // namespace

@@ -1,0 +1,107 @@
+#include "menu/ProgressComponent.h"
+
+#include <algorithm>
+
+#include <spdlog/fmt/fmt.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "menu/SceneLoader.h"
+#include "progression/MenuHandOver.h"
+#include "shell/GameWait.h"
+
+using Script::LicenseLevel::MenuHandOver;
+
+void ProgressComponent::Awake() {
+    if (!followSceneLoader) return;
+    SceneLoader* loader = SceneLoader::Instance();
+    if (!loader) return;
+    loader_ = loader;
+    requestedToken_ = loader->OnSceneLoadRequested.Add([this](int index) { HandleLoadRequested(index); });
+    loadedToken_ = loader->onSceneLoaded.Add([this](int index) { HandleSceneLoaded(index); });
+}
+
+void ProgressComponent::OnDestroy() {
+    if (SceneLoader* loader = loader_.Get()) {
+        loader->OnSceneLoadRequested.Remove(requestedToken_);
+        loader->onSceneLoaded.Remove(loadedToken_);
+    }
+    loader_.Reset();
+}
+
+float ProgressComponent::value() const {
+    return value_;
+}
+
+void ProgressComponent::HandleLoadRequested(int /*index*/) {
+    SetPercentage(0.0f);
+    ShowLevelImage(MenuHandOver::imageLoad);
+    const int leaving = gameObject().world().activeScene().buildIndex;
+    if (std::find(loadingSkipLevels.begin(), loadingSkipLevels.end(), leaving) != loadingSkipLevels.end())
+        return;
+    if (engine::GameObject* panel = loadingPanel.Get()) panel->SetActive(true);
+    SetProgressBar(timeToLoad);
+}
+
+void ProgressComponent::HandleSceneLoaded(int /*index*/) {
+    GameWait::Wait(
+        this, "DeactivateLoadingPanel", [this] { DeactivateLoadingPanel(); }, timeToLoad);
+}
+
+void ProgressComponent::ShowLevelImage(const std::string& picture) {
+    engine::ui::Image* image = levelImage.Get();
+    if (!image) return;
+    image->sprite = picture;
+    image->gameObject().SetActive(!picture.empty());
+}
+
+void ProgressComponent::SetProgressBar(float seconds) {
+    speed_ = seconds > 0.0f ? 1.0f / seconds : 0.0f;
+    SetPercentage(0.0f);
+    loading_ = true;
+    if (seconds <= 0.0f) {
+        // No time to show: full at once.
+        SetPercentage(1.0f);
+        loading_ = false;
+        onLoadingComplete.Raise();
+    }
+}
+
+void ProgressComponent::SetPercentage(float v) {
+    value_ = std::clamp(v, 0.0f, 1.0f);
+    if (engine::ui::Slider* s = slider.Get()) s->SetValueWithoutNotify(value_);
+    if (engine::ui::Text* label = percentage.Get())
+        label->SetText(fmt::format("{} %", static_cast<int>(value_ * 100.0f)));
+}
+
+void ProgressComponent::Update() {
+    if (!loading_) return;
+    SetPercentage(value_ + speed_ * engine::Time::unscaledDeltaTime());
+    if (value_ < 1.0f) return;
+    loading_ = false;
+    onLoadingComplete.Raise();
+}
+
+void ProgressComponent::DeactivateLoadingPanel() {
+    if (engine::GameObject* panel = loadingPanel.Get()) panel->SetActive(false);
+    onLoadingPanelDeactivate.Raise();
+}
+
+void ProgressComponent::ResetForTests() {
+    onLoadingComplete.Clear();
+    onLoadingPanelDeactivate.Clear();
+}
+
+void ProgressComponent::Describe(engine::Fields<ProgressComponent>& f) {
+    f("slider", &ProgressComponent::slider);
+    f("percentage", &ProgressComponent::percentage);
+    f("levelImage", &ProgressComponent::levelImage);
+    f("loadingPanel", &ProgressComponent::loadingPanel);
+    f("timeToLoad", &ProgressComponent::timeToLoad);
+    f("loadingSkipLevels", &ProgressComponent::loadingSkipLevels);
+    f("followSceneLoader", &ProgressComponent::followSceneLoader);
+}
+
+ZEN_COMPONENT(ProgressComponent);

@@ -1,0 +1,85 @@
+#pragma once
+// SceneLoader: the one way the game changes scenes. It lives on an object kept across scene
+// loads (the splash scene creates it), and is what the level screens, the result screens and the
+// pause panel ask for a scene by build index.
+//
+// A request (RequestSceneLoad) may ask for the loading screen. Requests are serialised: while one
+// is pending or loading, every further request is dropped (only its log line is written), and
+// so is a request for the scene that is already requested — two quick taps on "restart" start
+// one load. The pending load starts on the frame after the request:
+//   idle -> requested (pending) -> loading -> loaded (idle)
+// LoadScene(index) announces OnSceneLoadRequested(index) when the loading screen was asked for,
+// tells the pop-up panels that the scene is changing, and starts an asynchronous single-scene
+// load. When a scene has loaded, the flags are cleared, currentSceneIndex becomes its build index
+// and onSceneLoaded(index) is raised.
+//
+// RestartGame() requests the current scene again; QuitGame() (once until the next load
+// completes) announces the quit and requests the main menu — it leaves the level, not the
+// application. As the level screens' ISceneFlow it restarts the level and returns to the main
+// menu's level list.
+
+#include "core/ISceneFlow.h"
+#include "core/NewSystem/UsableScript/SingletonBehaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+
+class SceneLoader : public NewSystem::UsableScript::SingletonBehaviour<SceneLoader>, public ISceneFlow {
+public:
+    // A QuitGame() is under way (cleared by the next completed load).
+    static inline bool isQuitting = false;
+    // A request is pending or loading.
+    static inline bool isLoading = false;
+    // Build index of the scene loaded last.
+    static inline int currentSceneIndex = 0;
+
+    // Keep the loader's object across scene loads (off only for tests that build it bare).
+    bool dontDestroyOnLoad = true;
+
+    int previousSceneIndex() const { return previousSceneIndex_; }
+    int requestedSceneIndex() const { return requestedSceneIndex_; }
+    bool loadPending() const { return loadPending_; }
+    bool loadingScreenRequested() const { return loadingScreenRequested_; }
+
+    engine::Event<> OnGameRestarted;
+    engine::Event<int> OnSceneLoadRequested;
+    engine::Event<int> onSceneLoaded;
+    engine::Event<> OnGameQuitRequested;
+
+    void RequestSceneLoad(int index, bool loadingPanel);
+    // Starts the load at once (the pending request's second half).
+    void LoadScene(int index);
+    void RestartGame();
+    void QuitGame();
+
+    // ISceneFlow.
+    void RestartLevel() override { RestartGame(); }
+    void ReturnToLevelSelection() override;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Clears the static flags (tests give every case a fresh world).
+    static void ResetStaticsForTests();
+
+    static void Describe(engine::Fields<SceneLoader>& f);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void HandleSceneLoaded(engine::Scene& scene);
+    void HandleSceneUnloaded(engine::Scene& scene);
+    void Unsubscribe();
+
+    int previousSceneIndex_ = -1;
+    int requestedSceneIndex_ = -1;
+    bool loadPending_ = false;
+    std::uint64_t requestFrame_ = 0;
+    bool loadingScreenRequested_ = false;
+    bool subscribed_ = false;
+    bool ownsExits_ = false;  // installed itself as the result screens' way to change scenes
+    engine::EventToken loadedToken_ = engine::kNoToken;
+    engine::EventToken unloadedToken_ = engine::kNoToken;
+};

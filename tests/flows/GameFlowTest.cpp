@@ -1,0 +1,282 @@
+// Whole-game flows played by taps through the real content: from the splash to the main menu, the
+// state and level screens, a level driven to its end, the result screen's ways on (next level,
+// restart after a failure, back to the level list), and the back key on the menu's panels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GlobalTrafficRuleEventHandler.h"
+#include "core/MusicPlayer.h"
+#include "core/ScenePanelsManager.h"
+#include "core/SettingUI.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/UIView.h"
+#include "menu/MainMenuFlow.h"
+#include "menu/SceneConstants.h"
+#include "progression/LevelGroupController.h"
+#include "selection/LevelSelectionUI.h"
+#include "selection/StateSelectionUI.h"
+#include "shell/SaveKeys.h"
+#include "tests/flows/FlowFixture.h"
+#include "vehicle/DemoRoute.h"
+
+namespace {
+
+using engine::ui::UIView;
+
+class GameFlowTest : public flows::FlowFixture {
+protected:
+    MainMenuFlow* Menu() const { return world->FindObjectOfType<MainMenuFlow>(); }
+    UIView* View(EUIName v) const { return Menu() ? Menu()->View(v) : nullptr; }
+    bool Shows(EUIName v) const {
+        const UIView* view = View(v);
+        return view && view->IsVisible();
+    }
+    // The loading screen that outlives the scenes.
+    ProgressComponent* LoadingScreen() const {
+        for (auto* p : world->FindObjectsOfType<ProgressComponent>(true))
+            if (p->followSceneLoader) return p;
+        return nullptr;
+    }
+    bool LoadingPanelShown() const {
+        const ProgressComponent* p = LoadingScreen();
+        return p && p->loadingPanel && p->loadingPanel->activeSelf();
+    }
+    int ActiveLayout() const {
+        for (auto* g : world->FindObjectsOfType<Script::LicenseLevel::LevelGroupController>(true))
+            if (g->gameObject().activeInHierarchy()) return g->MyLevelIndex();
+        return -1;
+    }
+
+    // Splash, then the main menu on its main view.
+    void ReachMainMenu() {
+        StartGame();
+        ASSERT_EQ(Active(), "Splash_template");
+        ASSERT_TRUE(WaitForScene("Main_Menu_template", 3.0f)) << "the splash goes on by itself";
+        Step();
+        ASSERT_TRUE(Shows(EUIName::MainMenu));
+    }
+    // From the main view through the state list to a level's card; the level's scene loads.
+    void PlayLevel(const std::string& level) {
+        Tap(ButtonNamed("PlayButton"));
+        Step(20);
+        ASSERT_TRUE(Shows(EUIName::StateSelection));
+        auto* delhi = world->FindObjectOfType<Script::LicenseLevel::StateSelectionUI>();
+        ASSERT_NE(delhi, nullptr) << "the state list has a card";
+        // On the first run the tutorial covers the screen; a tap on the card closes it.
+        for (int tries = 0; tries < 2 && !Shows(EUIName::LevelSelection); ++tries) {
+            Tap(delhi->levelSelectionButton.Get());
+            Step(20);
+        }
+        ASSERT_TRUE(Shows(EUIName::LevelSelection));
+        Script::LicenseLevel::LevelSelectionUI* card = nullptr;
+        for (auto* c : world->FindObjectsOfType<Script::LicenseLevel::LevelSelectionUI>())
+            if (c->level() && c->level()->levelName == level) card = c;
+        ASSERT_NE(card, nullptr) << "no card for " << level;
+        Tap(card->levelSelectionButton.Get());
+        ASSERT_TRUE(WaitForScene("gameScene", 2.0f));
+    }
+    // Waits for the level's end (success or failure) while its demo drive runs.
+    bool DriveToTheEnd(float maxSeconds) {
+        auto* outcome = GlobalTrafficRuleEventHandler::Instance();
+        if (!outcome) return false;
+        bool ended = false;
+        outcome->onLevelFinish.Add([&ended](EGameState) { ended = true; });
+        return StepUntil([&] { return ended; }, maxSeconds);
+    }
+};
+
+TEST_F(GameFlowTest, AFreshStartGoesFromTheSplashToTheMainView) {
+    StartGame();
+    Step();
+    EXPECT_FALSE(LoadingPanelShown());
+    StepSeconds(1.9f);
+    EXPECT_EQ(Active(), "Splash_template") << "two seconds of splash";
+    ASSERT_TRUE(WaitForScene("Main_Menu_template", 0.5f));
+    Step();
+    EXPECT_FALSE(LoadingPanelShown()) << "the splash is left without the loading screen";
+    EXPECT_TRUE(Shows(EUIName::MainMenu));
+    EXPECT_FALSE(Shows(EUIName::StateSelection));
+    EXPECT_FALSE(Shows(EUIName::LevelSelection));
+    EXPECT_NE(SceneLoader::Instance(), nullptr) << "the loader the splash made is still there";
+    EXPECT_NE(LoadingScreen(), nullptr);
+    StepSeconds(1.0f);  // the music has cross-faded to the menu's
+    ASSERT_NE(MusicPlayer::Instance(), nullptr);
+    const engine::audio::AudioSource* music = MusicPlayer::Instance()->source();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_EQ(music->clip->name(), "MainMenuMusic");
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(GameFlowTest, APassedLevelsNextLevelButtonLoadsTheNextLevel) {
+    UnlockDelhiUpTo("Market Road");
+    ReachMainMenu();
+    PlayLevel("Market Road");
+    EXPECT_TRUE(LoadingPanelShown()) << "the level loads behind the loading screen";
+    ASSERT_NE(DriveWithAutopilot(), nullptr);
+    Step();
+    EXPECT_EQ(ActiveLayout(), 1);
+    StepSeconds(1.2f);
+    EXPECT_FALSE(LoadingPanelShown()) << "gone a second after the load";
+    ASSERT_NE(MusicPlayer::Instance(), nullptr) << "the music outlives the menu";
+
+    ASSERT_TRUE(DriveToTheEnd(90.0f)) << "the demo drive finishes Market Road";
+    EXPECT_EQ(GlobalTrafficRuleEventHandler::Instance()->gamePlayData.GameState, EGameState::LevelNeutral)
+        << "no rule was broken";
+    EXPECT_FALSE(MusicPlayer::Instance()->source()->isPlaying()) << "the result screen has the stage";
+    engine::ui::Button* next = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] { return (next = ButtonBoundTo("GameoverUIHandler", "LoadNextLevel")) != nullptr; }, 5.0f))
+        << "the success panel offers the next level";
+    Step(30);  // the panel has animated in
+    CarController* oldCar = Car();
+    Tap(next);
+    ASSERT_TRUE(StepUntil([&] { return Car() && Car() != oldCar; }, 2.0f))
+        << "the game scene was built again";
+    EXPECT_EQ(SelectedLevel(), "Ring Road");
+    Step();
+    EXPECT_EQ(ActiveLayout(), 2) << "the next level's layout";
+    EXPECT_TRUE(LoadingPanelShown());
+    const Script::LicenseLevel::LevelSave saved =
+        Script::LicenseLevel::LevelCatalogue::FindLevel(
+            *Script::LicenseLevel::LevelCatalogue::FindState("Delhi"), "Market Road")
+            ->GetSave();
+    EXPECT_EQ(saved.totalStars, 3);
+    EXPECT_LT(saved.fastTime, Script::LicenseLevel::LevelSave::kNoTime);
+}
+
+TEST_F(GameFlowTest, AFailedLevelsRestartButtonPlaysItAgain) {
+    UnlockDelhiUpTo("Market Road");
+    ReachMainMenu();
+    PlayLevel("Market Road");
+    // The demonstration forgets the left indicator before the left turn.
+    for (auto* route : world->FindObjectsOfType<DemoRoute>(true))
+        for (DemoRoute::Point& p : route->points)
+            if (p.action == "SignalLeft") p.action.clear();
+    ASSERT_NE(DriveWithAutopilot(), nullptr);
+    ASSERT_TRUE(DriveToTheEnd(90.0f));
+    EXPECT_EQ(GlobalTrafficRuleEventHandler::Instance()->gamePlayData.GameState, EGameState::LevelFailed);
+
+    engine::ui::Button* restart = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] { return (restart = ButtonBoundTo("LevelFailedControl", "RestartLevel")) != nullptr; }, 5.0f))
+        << "the failed panel offers a restart";
+    Step(30);
+    CarController* oldCar = Car();
+    Tap(restart);
+    ASSERT_TRUE(StepUntil([&] { return Car() && Car() != oldCar; }, 2.0f));
+    EXPECT_EQ(Active(), "gameScene");
+    EXPECT_EQ(SelectedLevel(), "Market Road") << "the same level again";
+    EXPECT_TRUE(LoadingPanelShown());
+    Step();
+    EXPECT_EQ(ActiveLayout(), 1);
+    EXPECT_EQ(GlobalTrafficRuleEventHandler::Instance()->gamePlayData.GameState, EGameState::LevelNeutral)
+        << "a fresh attempt";
+}
+
+TEST_F(GameFlowTest, LeavingALevelForTheLevelListOpensTheLevelListNotTheMainView) {
+    UnlockDelhiUpTo("Market Road");
+    ReachMainMenu();
+    PlayLevel("Market Road");
+    ASSERT_NE(DriveWithAutopilot(), nullptr);
+    ASSERT_TRUE(DriveToTheEnd(90.0f));
+    engine::ui::Button* levels = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] { return (levels = ButtonBoundTo("GameoverUIHandler", "ReturnToLevelSelection")) != nullptr; },
+        5.0f));
+    Step(30);
+    Tap(levels);
+    ASSERT_TRUE(WaitForScene("Main_Menu_template", 2.0f));
+    Step(20);
+    EXPECT_TRUE(Shows(EUIName::LevelSelection));
+    EXPECT_FALSE(Shows(EUIName::MainMenu));
+    EXPECT_FALSE(Shows(EUIName::StateSelection));
+    EXPECT_TRUE(LoadingPanelShown());
+    StepSeconds(1.2f);
+    EXPECT_FALSE(LoadingPanelShown());
+}
+
+TEST_F(GameFlowTest, TheTransitionSceneShowsTheLevelThenGoesOnToIt) {
+    UnlockDelhiUpTo("Market Road");
+    ReachMainMenu();
+    // What a level card's way through the transition scene leaves behind.
+    Script::LicenseLevel::MenuHandOver::scenetLoad = SceneConstants::GameScene;
+    Script::LicenseLevel::MenuHandOver::imageLoad = "levels/Delhi/MarketRoad";
+    SceneLoader::Instance()->LoadScene(SceneConstants::TransitionScene);
+    ASSERT_TRUE(WaitForScene("Scene_Transition_template", 0.5f));
+    Step();
+    ProgressComponent* own = nullptr;
+    for (auto* p : world->FindObjectsOfType<ProgressComponent>())
+        if (!p->followSceneLoader) own = p;
+    ASSERT_NE(own, nullptr) << "the transition scene has its own loading screen";
+    EXPECT_TRUE(own->isLoading());
+    ASSERT_NE(own->levelImage, nullptr);
+    EXPECT_EQ(own->levelImage->sprite, "levels/Delhi/MarketRoad");
+    EXPECT_FALSE(LoadingPanelShown()) << "one loading screen at a time";
+    ASSERT_TRUE(WaitForScene("gameScene", 1.5f));
+    EXPECT_FALSE(LoadingPanelShown()) << "the transition scene is left without a second screen";
+    EXPECT_NE(Car(), nullptr);
+}
+
+TEST_F(GameFlowTest, TheSettingsPanelSwitchesMusicAndLanguageAndTheBackKeyClosesIt) {
+    ReachMainMenu();
+    Tap(ButtonNamed("SettingsButton"));
+    Step(20);
+    auto* settings = world->FindObjectOfType<SettingUI>();
+    ASSERT_NE(settings, nullptr) << "the settings panel is shown";
+    auto* panels = ScenePanelsManager::GetInstance();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_TRUE(panels->IsPanelOpen());
+
+    // Music off: its icon shows it struck through and the menu music stops.
+    StepSeconds(0.5f);
+    ASSERT_TRUE(MusicPlayer::Instance()->source()->isPlaying());
+    Tap(settings->music.toggleButton.Get());
+    Step(2);
+    EXPECT_EQ(settings->music.myImage->sprite, "menu/music-off");
+    EXPECT_EQ(settings->sound.myImage->sprite, "icons/sound") << "sound is still on";
+    EXPECT_FALSE(MusicPlayer::Instance()->source()->isPlaying());
+    ASSERT_NE(engine::ui::SpriteRegistry::Find("menu/music-off"), nullptr) << "the menu drew its icons";
+
+    // The language choice from the settings panel.
+    Tap(settings->langButton.Get());
+    Step(5);
+    ASSERT_TRUE(settings->langPanel->activeSelf());
+    Tap(settings->hindi.Get());
+    Step(5);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::GameLanguage, 0), 1) << "Hindi is kept";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::CurrentLanguage, 0), 1) << "and the texts are Hindi";
+    EXPECT_FALSE(settings->langPanel->activeSelf());
+
+    PressBack();
+    Step(30);
+    EXPECT_FALSE(settings->gameObject().activeSelf()) << "the back key closed the panel on top";
+    EXPECT_FALSE(panels->IsPanelOpen());
+    EXPECT_TRUE(Shows(EUIName::MainMenu)) << "the view below stays";
+    EXPECT_EQ(Active(), "Main_Menu_template");
+}
+
+TEST_F(GameFlowTest, TheSelectionScreensBackButtonsReturnToTheMainView) {
+    engine::PlayerPrefs::SetInt(SaveKeys::GameOpen, 1);  // the first-run tutorial was closed before
+    ReachMainMenu();
+    Tap(ButtonNamed("PlayButton"));
+    Step(20);
+    ASSERT_TRUE(Shows(EUIName::StateSelection));
+    Tap(ButtonNamed("Back"));
+    Step(20);
+    EXPECT_TRUE(Shows(EUIName::MainMenu));
+    EXPECT_FALSE(Shows(EUIName::StateSelection));
+}
+
+TEST_F(GameFlowTest, QuitInTheMainMenuAsksTheProgramToClose) {
+    ReachMainMenu();
+    int asked = 0;
+    ApplicationExit::requested.Add([&] { ++asked; });
+    Tap(ButtonNamed("QuitButton"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(ApplicationExit::WasRequested());
+}
+
+}  // namespace
