@@ -50,6 +50,7 @@ const Json* ComponentOfType(const Json& components, std::string_view type) {
 // Collects the texts used as keys, and the LocalizationManager set-ups, anywhere in a document.
 void Walk(const Json& j, const std::string& file, std::vector<UsedKey>& keys,
           std::vector<const Json*>& managers) {
+    const bool assetDoc = file.rfind("assets/", 0) == 0;
     if (j.is_array()) {
         for (const Json& e : j) Walk(e, file, keys, managers);
         return;
@@ -71,9 +72,10 @@ void Walk(const Json& j, const std::string& file, std::vector<UsedKey>& keys,
         }
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const bool keyField =
-            std::find(LocalizationValidation::kKeyFields.begin(), LocalizationValidation::kKeyFields.end(),
-                      it.key()) != LocalizationValidation::kKeyFields.end();
+        const auto& all = LocalizationValidation::kKeyFields;
+        const auto& assetOnly = LocalizationValidation::kAssetOnlyKeyFields;
+        const bool keyField = std::find(all.begin(), all.end(), it.key()) != all.end() &&
+                              (assetDoc || std::find(assetOnly.begin(), assetOnly.end(), it.key()) == assetOnly.end());
         if (keyField && it->is_string() && !it->get<std::string>().empty())
             keys.push_back({it->get<std::string>(), file, it.key()});
         else
@@ -177,7 +179,7 @@ void LocalizationValidation::Check(const std::string& contentRoot, std::vector<s
     std::vector<std::pair<std::string, Json>> docs;
     std::vector<UsedKey> keys;
     ScanFolder(root, "scenes", false, docs);
-    ScanFolder(root, "prefabs", false, docs);
+    ScanFolder(root, "prefabs", true, docs);
     ScanFolder(root, "assets", true, docs);
     std::vector<std::pair<const Json*, std::string>> managers;
     for (const auto& [file, doc] : docs) {

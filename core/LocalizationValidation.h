@@ -27,6 +27,9 @@ public:
         "stateName",       "notificationMessage",
         "rulesToFollow",   "gameFailedNotification",
         "notificationCall"};
+    // Of those, the ones that name a text only in asset records: on screens the same names are
+    // references to the labels that show the text (a level card's "levelName" label).
+    static constexpr std::array<std::string_view, 2> kAssetOnlyKeyFields = {"levelName", "stateName"};
 
     static void Check(const std::string& contentRoot, std::vector<std::string>& problems);
 };

@@ -163,13 +163,14 @@ private:
         }
         std::unique_ptr<Component> comp = entry->create();
         Component* raw = comp.get();
+        // Attached first: enabling reaches the object (its world and lifecycle).
+        g.AddComponent(std::move(comp));
         if (c.contains("enabled")) {
             bool en = true;
             ctx_.PushField(type + ".enabled");
             if (FieldCodec<bool>::Read(c["enabled"], en, ctx_)) raw->SetEnabled(en);
             ctx_.PopField();
         }
-        g.AddComponent(std::move(comp));
         ctx_.PushField(type);
         entry->apply(*raw, c, ctx_);
         ctx_.PopField();
@@ -390,19 +391,22 @@ std::vector<std::string> Content::Validate(const std::string& root) {
             world.EndBatch();
             collect(ctx);
         }
-        // Every prefab.
-        if (fs::is_directory(fs::path(root) / "prefabs", ec))
-            for (auto& e : fs::directory_iterator(fs::path(root) / "prefabs", ec)) {
-                if (e.path().extension() != ".json") continue;
-                const std::string n = e.path().stem().string();
-                LoadContext ctx("prefabs/" + n + ".json");
-                Builder b(world, world.activeScene(), ctx);
-                world.BeginBatch();
-                b.Object(Json{{"prefab", n}}, nullptr, 0);
-                ctx.RunDeferred();
-                world.EndBatch();
-                collect(ctx);
-            }
+        // Every prefab, sub-folders too (a prefab "ui/Card" lives in prefabs/ui/Card.json).
+        const fs::path prefabRoot = fs::path(root) / "prefabs";
+        std::set<std::string> prefabNames;
+        if (fs::is_directory(prefabRoot, ec))
+            for (auto& e : fs::recursive_directory_iterator(prefabRoot, ec))
+                if (e.is_regular_file(ec) && e.path().extension() == ".json")
+                    prefabNames.insert(fs::relative(e.path(), prefabRoot, ec).replace_extension().generic_string());
+        for (const std::string& n : prefabNames) {
+            LoadContext ctx("prefabs/" + n + ".json");
+            Builder b(world, world.activeScene(), ctx);
+            world.BeginBatch();
+            b.Object(Json{{"prefab", n}}, nullptr, 0);
+            ctx.RunDeferred();
+            world.EndBatch();
+            collect(ctx);
+        }
         // Every asset.
         AssetDatabase::Clear();
         for (const std::string& id : AssetDatabase::AllIds()) {

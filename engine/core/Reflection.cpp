@@ -26,14 +26,31 @@ std::string LoadContext::Where() const {
     return w;
 }
 
-void LoadContext::Defer(std::function<void(LoadContext&)> fn) { deferred_.push_back(std::move(fn)); }
+void LoadContext::Defer(std::function<void(LoadContext&)> fn) {
+    deferred_.push_back({std::move(fn), openLists_});
+}
+
+void LoadContext::BeginList(const void* list) {
+    openLists_.push_back({list, ++listGenerations_[list]});
+}
+
+void LoadContext::EndList() { openLists_.pop_back(); }
+
+bool LoadContext::StillCurrent(const DeferredFix& fix) const {
+    for (const ListGuard& g : fix.guards) {
+        auto it = listGenerations_.find(g.list);
+        if (it == listGenerations_.end() || it->second != g.generation) return false;
+    }
+    return true;
+}
 
 void LoadContext::RunDeferred() {
     // Fixes may add more fixes (nested prefabs); run until none remain.
     while (!deferred_.empty()) {
         auto batch = std::move(deferred_);
         deferred_.clear();
-        for (auto& f : batch) f(*this);
+        for (auto& f : batch)
+            if (StillCurrent(f)) f.fn(*this);
     }
 }
 
@@ -211,6 +228,7 @@ bool ReadBindings(const Json& j, std::vector<EventBinding>& out, LoadContext& ct
     out.clear();
     out.resize(j.size());
     bool ok = true;
+    ctx.BeginList(&out);
     for (std::size_t i = 0; i < j.size(); ++i) {
         ctx.PushField(IndexLabel(i));
         const Json& b = j[i];
@@ -238,6 +256,7 @@ bool ReadBindings(const Json& j, std::vector<EventBinding>& out, LoadContext& ct
         DeferObjectRef(b["target"], eb.target, ctx);
         ctx.PopField();
     }
+    ctx.EndList();
     return ok;
 }
 

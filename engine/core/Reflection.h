@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -64,6 +65,12 @@ public:
     // Reference resolution happens after every object of the file exists.
     void Defer(std::function<void(LoadContext&)> fn);
     void RunDeferred();
+    // A list field being read (again: a prefab instance may override a list the prefab set).
+    // Fixes deferred while reading it point into its elements; reading the list again replaces
+    // those elements, so the fixes of the earlier read are dropped instead of writing into freed
+    // storage.
+    void BeginList(const void* list);
+    void EndList();
     void RegisterId(const std::string& id, GameObject* g);
     void RegisterComponentId(const std::string& id, Component* c);
     GameObject* FindObject(const std::string& id) const;   // "id" or "id/child/path"
@@ -75,7 +82,18 @@ private:
     std::string file_;
     std::vector<std::string> errors_;
     std::vector<std::string> objects_, fields_;
-    std::vector<std::function<void(LoadContext&)>> deferred_;
+    struct ListGuard {
+        const void* list;
+        unsigned generation;
+    };
+    struct DeferredFix {
+        std::function<void(LoadContext&)> fn;
+        std::vector<ListGuard> guards;  // the lists being read when the fix was deferred
+    };
+    bool StillCurrent(const DeferredFix& fix) const;
+    std::vector<DeferredFix> deferred_;
+    std::vector<ListGuard> openLists_;
+    std::unordered_map<const void*, unsigned> listGenerations_;
     std::vector<std::pair<std::string, GameObject*>> ids_;
     std::vector<std::pair<std::string, Component*>> componentIds_;
 };
@@ -285,11 +303,13 @@ struct FieldCodec<std::vector<V>> {
         v.clear();
         v.resize(j.size());
         bool ok = true;
+        ctx.BeginList(&v);
         for (std::size_t i = 0; i < j.size(); ++i) {
             ctx.PushField(IndexLabel(i));
             if (!FieldCodec<V>::Read(j[i], v[i], ctx)) ok = false;
             ctx.PopField();
         }
+        ctx.EndList();
         return ok;
     }
     static Json Write(const std::vector<V>& v) {

@@ -76,7 +76,23 @@ bool FrameLoop::RunFrame() {
         if (shotSaved_ && !shotPath_.empty()) Log::Info("Screenshot saved to {}", shotPath_);
     }
     window_.SwapBuffers();
+    WaitForTargetFrameRate();
     return !quit_;
+}
+
+void FrameLoop::WaitForTargetFrameRate() {
+    // World::targetFrameRate > 0 caps the frame rate (vsync may already hold it lower); fixed-step
+    // runs (screenshots, tests) never wait. The wait ends a little early and spins the rest, since
+    // SDL_Delay can oversleep by a millisecond or two.
+    const int target = world_.targetFrameRate;
+    if (target <= 0 || fixedFrameTime_ > 0.0f) return;
+    const std::uint64_t freq = SDL_GetPerformanceFrequency();
+    const std::uint64_t frameTicks = freq / static_cast<std::uint64_t>(target);
+    const std::uint64_t deadline = lastCounter_ + frameTicks;
+    for (std::uint64_t now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
+        const std::uint64_t leftMs = (deadline - now) * 1000 / freq;
+        if (leftMs > 2) SDL_Delay(static_cast<Uint32>(leftMs - 2));
+    }
 }
 
 int FrameLoop::Run(int maxFrames) {

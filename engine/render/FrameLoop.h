@@ -55,6 +55,7 @@ public:
 
 private:
     float NextDelta();
+    void WaitForTargetFrameRate();
     Window& window_;
     World& world_;
     EventToken focusToken_ = kNoToken;

@@ -69,6 +69,11 @@ struct Widget : Base {
 };
 ZEN_COMPONENT(Widget);
 
+struct Lamp : Component {
+    static void Describe(Fields<Lamp>&) {}
+};
+ZEN_COMPONENT(Lamp);
+
 class ContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -241,4 +246,36 @@ TEST(Reflection, IntegersOutOfRangeOrWithFractionsAreRejected) {
             EXPECT_TRUE(r.i == 7 && r.small == 3) << "a rejected value keeps the default: " << j.dump();
         }
     }
+}
+
+// A prefab instance that overrides lists the prefab already filled (object references and event
+// bindings) gets the override's references; the prefab's own fixes must not write into the
+// replaced storage. A component authored as disabled loads disabled.
+TEST_F(ContentFixture, OverriddenListsAndDisabledComponentsLoadCleanly) {
+    Write("prefabs/Panel.json", R"({"name": "Panel", "root": {"id": "panel", "name": "Panel",
+        "components": [{"type": "Widget", "list": ["a", "b", "c"],
+                        "onUse": [{"target": "a", "action": "SetActive", "value": false},
+                                  {"target": "b", "action": "SetActive", "value": false}]},
+                       {"type": "Lamp", "enabled": false}],
+        "children": [{"id": "a", "name": "PA"}, {"id": "b", "name": "PB"}, {"id": "c", "name": "PC"}]}})");
+    Write("scenes/Main.json", R"({"name": "Main", "objects": [
+      {"id": "other", "name": "Other"},
+      {"prefab": "Panel", "id": "p", "overrides": {"panel": {"Widget": {
+          "list": ["other"], "onUse": [{"target": "other", "action": "SetActive", "value": false}]}}}}
+    ]})");
+    World w;
+    ASSERT_TRUE(Content::Install(w, root.string()));
+    ASSERT_TRUE(w.LoadSceneNow("Main"));
+    auto* wdg = w.Find("Panel")->GetComponent<Widget>();
+    ASSERT_NE(wdg, nullptr);
+    ASSERT_EQ(wdg->list.size(), 1u);
+    EXPECT_EQ(wdg->list[0].Get(), w.Find("Other"));
+    GameObject* other = w.Find("Other");
+    wdg->onUse.Invoke();
+    EXPECT_FALSE(other->activeSelf()) << "the override's binding is the one that runs";
+    EXPECT_TRUE(w.Find("PA")->activeSelf()) << "the prefab's replaced binding is gone";
+
+    const Lamp* lamp = w.Find("Panel")->GetComponent<Lamp>();
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_FALSE(lamp->enabled());
 }
