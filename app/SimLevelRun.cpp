@@ -39,6 +39,16 @@ namespace {
 // Every level run starts the traffic lights from the same lamps, so a run repeats exactly.
 constexpr std::uint32_t kTrafficLightSeed = 20240611u;
 constexpr double kFrame = 1.0 / 60.0;
+// --continues: how long after a failure the continue is pressed (the notice is read first).
+constexpr double kContinueDelay = 1.0;
+constexpr int kMostContinues = 100;
+
+// Every object under `root` by its name, for the references of a --route file (the first of a
+// name wins, searching the layout depth first).
+void RegisterNames(engine::GameObject& root, engine::LoadContext& ctx) {
+    if (!ctx.FindObject(root.name())) ctx.RegisterId(root.name(), &root);
+    for (engine::Transform* child : root.transform().children()) RegisterNames(child->gameObject(), ctx);
+}
 
 // Simulated seconds to the tenth of a millisecond (frame times are k/60 s).
 double Stamp(double t) {
@@ -104,6 +114,22 @@ std::optional<SimLevelRun::LevelScript> SimLevelRun::LoadScript(const std::strin
     return script;
 }
 
+std::optional<nlohmann::json> SimLevelRun::LoadRoute(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read the route '" + file + "'";
+        return std::nullopt;
+    }
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("points") || !j["points"].is_array()) {
+        error = "the route '" + file +
+                "' is not a JSON object with a \"points\" list (the points of a DemoRoute: position, speed, "
+                "action, seconds, signal)";
+        return std::nullopt;
+    }
+    return j["points"];
+}
+
 bool SimLevelRun::List(const SimOptions&, ordered_json& out, std::string& error) {
     const auto states = LevelCatalogue::States();
     if (states.empty()) {
@@ -144,10 +170,23 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
                 LevelCatalogue::LevelNames(*state);
         return false;
     }
+    if (!opt.routeFile.empty() && !opt.inputFile.empty()) {
+        error = "--route gives the autopilot a route to drive, --input a script to drive by: give one of them";
+        return false;
+    }
+    if (opt.continues < 0 || opt.continues > kMostContinues) {
+        error = "--continues must be between 0 and " + std::to_string(kMostContinues);
+        return false;
+    }
     if (!opt.inputFile.empty()) {
         auto script = LoadScript(opt.inputFile, error);
         if (!script) return false;
         script_ = std::move(*script);
+    }
+    if (!opt.routeFile.empty()) {
+        auto route = LoadRoute(opt.routeFile, error);
+        if (!route) return false;
+        route_ = std::move(*route);
     }
     if (!opt.vehicle.empty() &&
         !fs::exists(fs::path(engine::AssetDatabase::ContentRoot()) / "prefabs" / (opt.vehicle + ".json"))) {
@@ -190,13 +229,13 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
             "the game scene has no GameoverUIHandler (the result screen), so a pass would store no progress";
         return false;
     }
-    if (!script_.continues.empty() &&
+    if ((!script_.continues.empty() || opt.continues > 0) &&
         !world.FindObjectOfType<Script::LicenseLevel::LevelFailedControl>(true)) {
-        error =
-            "the input script has \"Continue\" entries, but the game scene's failed panel has no "
-            "LevelFailedControl to continue with";
+        error = "the run is to continue after a failure, but the game scene's failed panel has no "
+                "LevelFailedControl to continue with";
         return false;
     }
+    continuesLeft_ = opt.continues;
     const auto* spawner = world.FindObjectOfType<Script::LicenseLevel::VehicleSpawner>(true);
     engine::GameObject* vehicle = spawner ? spawner->instantiatedSelectedVehicle.Get() : nullptr;
     CarController* car = vehicle ? vehicle->GetComponent<CarController>() : nullptr;
@@ -209,22 +248,8 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
     car_ = car;
 
     ICarControl* drive = nullptr;
-    if (opt.autopilot) {
-        // The demonstration of the chosen layout (still inactive: it is activated on the first frame).
-        const DemoRoute* route = nullptr;
-        for (const auto* group : world.FindObjectsOfType<Script::LicenseLevel::LevelGroupController>(true))
-            if (group->MyLevelIndex() == level_->levelIndex)
-                if ((route = group->GetComponentInChildren<DemoRoute>(true))) break;
-        if (!route) {
-            error = "level '" + level_->levelName + "' (layout " + std::to_string(level_->levelIndex) +
-                    ") has no DemoRoute, so --autopilot has nothing to drive";
-            return false;
-        }
-        if (const auto problems = route->Problems(); !problems.empty()) {
-            error =
-                "the DemoRoute of level '" + level_->levelName + "' cannot be driven: " + problems.front();
-            return false;
-        }
+    if (opt.autopilot || !opt.routeFile.empty()) {
+        if (!LevelRoute(world, opt, error)) return false;
         // The demonstration reads the traffic lights as the stop lines do: green while the green
         // lamp is lit.
         Autopilot::SetSignalReader([](const engine::GameObject& light) {
@@ -256,6 +281,44 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
     }
     Listen(world);
     return true;
+}
+
+DemoRoute* SimLevelRun::LevelRoute(engine::World& world, const SimOptions& opt, std::string& error) {
+    // The demonstration of the chosen layout (still inactive: it is activated on the first frame).
+    DemoRoute* route = nullptr;
+    engine::GameObject* layout = nullptr;
+    for (auto* group : world.FindObjectsOfType<Script::LicenseLevel::LevelGroupController>(true))
+        if (group->MyLevelIndex() == level_->levelIndex)
+            if ((route = group->GetComponentInChildren<DemoRoute>(true))) {
+                layout = &group->gameObject();
+                break;
+            }
+    if (!route) {
+        error = "level '" + level_->levelName + "' (layout " + std::to_string(level_->levelIndex) +
+                ") has no DemoRoute, so the autopilot has nothing to drive";
+        return nullptr;
+    }
+    std::string whose = "the DemoRoute of level '" + level_->levelName + "'";
+    if (!route_.is_null()) {
+        // The route's own object keeps its place, so the points are in the layout's space.
+        engine::LoadContext ctx(opt.routeFile);
+        RegisterNames(*layout, ctx);
+        const bool applied = engine::Fields<DemoRoute>::Apply(*route, {{"points", route_}}, ctx, true);
+        if (applied) ctx.RunDeferred();
+        if (!applied || !ctx.ok()) {
+            const std::string why = ctx.errors().empty() ? "its points cannot be read" : ctx.errors().front();
+            error = "the route '" + opt.routeFile + "': " + why;
+            if (why.find("reference") != std::string::npos)
+                error += " (a \"signal\" names an object of the layout '" + layout->name() + "')";
+            return nullptr;
+        }
+        whose = "the route '" + opt.routeFile + "'";
+    }
+    if (const auto problems = route->Problems(); !problems.empty()) {
+        error = whose + " cannot be driven: " + problems.front();
+        return nullptr;
+    }
+    return route;
 }
 
 void SimLevelRun::Note(ordered_json event) {
@@ -290,6 +353,7 @@ void SimLevelRun::Listen(engine::World& world) {
         outcome->onLevelFailedEvent.Add([this](const std::string& text) {
             outcome_ = Outcome::Failed;
             violation_ = text;
+            failedAt_ = now_;
             Note({{"kind", "violation"}, {"text", text}});
         });
         outcome->onLevelSuccessEvent.Add([this] {
@@ -321,7 +385,7 @@ void SimLevelRun::Listen(engine::World& world) {
     }
 }
 
-void SimLevelRun::PressContinue(engine::World& world) {
+bool SimLevelRun::PressContinue(engine::World& world) {
     using Script::LicenseLevel::LevelFailedControl;
     Note({{"kind", "continue"}});
     const std::size_t at = events_.size() - 1;
@@ -343,6 +407,7 @@ void SimLevelRun::PressContinue(engine::World& world) {
     }
     events_[at]["accepted"] = refused.empty();
     if (!refused.empty()) events_[at]["reason"] = refused;
+    return refused.empty();
 }
 
 void SimLevelRun::AfterFrame(engine::World& world, double t) {
@@ -359,6 +424,11 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
         ++nextContinue_;
         PressContinue(world);
     }
+    if (outcome_ == Outcome::Failed && continuesLeft_ > 0 && t + 1e-9 >= failedAt_ + kContinueDelay) {
+        --continuesLeft_;
+        // A refused continue will not be taken later either: the run ends.
+        if (!PressContinue(world)) continuesLeft_ = 0;
+    }
     if (trace_ && car_)
         while (traceDue_.Due(t)) *trace_ << DriveTrace::Row(t, *car_.Get()) << "\n";
     now_ = t + kFrame;
@@ -367,7 +437,7 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
 bool SimLevelRun::Finished() const {
     if (!active()) return false;
     if (outcome_ == Outcome::Success) return true;
-    return outcome_ == Outcome::Failed && nextContinue_ >= script_.continues.size();
+    return outcome_ == Outcome::Failed && nextContinue_ >= script_.continues.size() && continuesLeft_ == 0;
 }
 
 ordered_json SimLevelRun::Progress() const {

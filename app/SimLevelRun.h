@@ -4,13 +4,18 @@
 // demo drive, and reported as JSON.
 //
 //   prepare  finds the state and the level (exit 2 with the names on offer when one is unknown),
-//            reads the input script, stores the selection the way the level screen does and
-//            asks for the game scene. The garage choice (--vehicle) and the sim's ad controller
+//            reads the input script or the route, stores the selection the way the level screen
+//            does and asks for the game scene. The garage choice (--vehicle) and the sim's ad controller
 //            are put in place before the scene, so the scene's own spawner builds the car.
 //   setup    checks that the scene built the level (its progression manager lists the state,
 //            the car was built), hands the car to the drive and starts listening to the level.
-//   frames   the script's "Continue" entries press the failed panel's continue button.
-//   finished a pass, or a failure with no "Continue" left in the script, ends the run.
+//   frames   the script's "Continue" entries press the failed panel's continue button; with
+//            --continues N it is pressed a second after each of the first N failures.
+//   finished a pass, or a failure with no continue left to press, ends the run.
+//
+// --route FILE gives the autopilot another route to drive in the level's layout (for drives that
+// break a rule on purpose): {"points": [...]} with the points of a DemoRoute, positions in the
+// layout's space; a point's "signal" names a traffic light's object of the layout.
 //   report   state, level, outcome ("success", "failed", "timeout"), violation, stars, time,
 //            events (time-stamped notices, violations, parked bays, checkpoints, continues,
 //            resets), the state's stored progress and the car's final state.
@@ -34,6 +39,7 @@
 #include "vehicle/InputScript.h"
 
 class CarController;
+class DemoRoute;
 class SimLevelControls;
 
 class SimLevelRun {
@@ -55,6 +61,8 @@ public:
     };
     static std::optional<LevelScript> ParseScript(const nlohmann::json& j, std::string& error);
     static std::optional<LevelScript> LoadScript(const std::string& file, std::string& error);
+    // The points of a --route file (checked for their form, not yet against the layout).
+    static std::optional<nlohmann::json> LoadRoute(const std::string& file, std::string& error);
 
 private:
     enum class Outcome { Running, Success, Failed };
@@ -62,14 +70,19 @@ private:
     bool active() const { return static_cast<bool>(state_); }
     void Listen(engine::World& world);
     void Note(nlohmann::ordered_json event);
-    void PressContinue(engine::World& world);
+    // Whether the failed panel's continue button took the press.
+    bool PressContinue(engine::World& world);
+    // The demonstration of the chosen layout, with the --route points when one was given.
+    DemoRoute* LevelRoute(engine::World& world, const SimOptions& opt, std::string& error);
     nlohmann::ordered_json Progress() const;
 
     std::shared_ptr<Script::LicenseLevel::LevelStateData> state_;
     Script::LicenseLevel::LevelStateData::LevelRef level_;
     LevelScript script_;
     std::size_t nextContinue_ = 0;
-
+    nlohmann::json route_;  // --route points, or null
+    int continuesLeft_ = 0;  // --continues still to press
+    double failedAt_ = 0.0;
     engine::Ref<CarController> car_;
     engine::Ref<SimLevelControls> controls_;
     Outcome outcome_ = Outcome::Running;

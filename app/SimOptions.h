@@ -22,6 +22,8 @@ struct SimOptions {
     std::string state;          // --state NAME
     std::string level;          // --level NAME
     bool autopilot = false;     // --autopilot: the level's demo drive
+    std::string routeFile;      // --route FILE: the autopilot drives this route instead (implies --autopilot)
+    int continues = 0;          // --continues N: continue from the checkpoint after each of the first N failures
     double maxSeconds = 0;      // --max-seconds S: a level run ends as "timeout" after S (0: --seconds)
     bool list = false;          // --list: print the states and levels as JSON and exit
 };

@@ -177,6 +177,9 @@ int main(int argc, char** argv) {
     simCmd->add_option("--state", sim.state, "state of the level to run (with --level)");
     simCmd->add_option("--level", sim.level, "level to run, by name (with --state)");
     simCmd->add_flag("--autopilot", sim.autopilot, "drive the level's demo route");
+    simCmd->add_option("--route", sim.routeFile, "drive this route (JSON, as a DemoRoute's points) instead")
+        ->check(CLI::ExistingFile);
+    simCmd->add_option("--continues", sim.continues, "continue from the checkpoint after the first N failures");
     simCmd->add_option("--max-seconds", sim.maxSeconds, "a level run ends as a timeout after this");
     simCmd->add_flag("--list", sim.list, "print the states and their levels as JSON");
     simCmd->add_option("--vehicle", sim.vehicle, "vehicle prefab to drive");

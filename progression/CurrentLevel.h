@@ -1,13 +1,8 @@
 #pragma once
 // CurrentLevel: the licence level the game scene plays — the selected level of the level unlock
-// manager's current state.
-//
-// Level loading asks for it while the game scene is being created (the level setter takes the
-// level's layout number, the spawn point manager picks the level's spawn point), which is before
-// the manager's first frame has taken the current state from the store. Until then the state is
-// the one that first frame will take: the stored "C_SelectedState" position, or the first state
-// when that position is not in the manager's list. The selected level itself lives on the shared
-// state record, where the level screen left it.
+// manager's current state — asked for quietly: no manager, no state or no selection reads as none
+// (the manager's own GetCurrentLevelData logs when there is no state). The manager takes its
+// current state when it is created, so this is answered from the scene's Awake on.
 
 #include "progression/LevelStateData.h"
 
@@ -19,7 +14,7 @@ public:
 
     // The selected level, or empty when there is no manager, no state or no selected level.
     static LevelStateData::LevelRef Get();
-    // The state that is current (or will be once the manager has started); null when there is none.
+    // The manager's current state; null when there is none.
     static LevelStateData* State();
 };
 

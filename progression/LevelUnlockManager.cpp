@@ -16,7 +16,7 @@ LevelStateData* LevelUnlockManager::Current(const char* operation) const {
     return nullptr;
 }
 
-void LevelUnlockManager::Start() {
+void LevelUnlockManager::OnCreated() {
     for (std::size_t i = 0; i < levelInfos.size(); ++i) {
         if (levelInfos[i] && levelInfos[i]->id != static_cast<int>(i))
             engine::Log::Error(

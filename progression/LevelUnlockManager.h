@@ -5,9 +5,13 @@
 // id). The current state's position is stored under "C_SelectedState"; the selected level lives
 // on the state record only.
 //
-// On its first frame it takes the stored state (a stored position outside the list falls back to
-// the first state), then sets every state up: levels named after their state, unlock gaps filled,
-// default-unlocked levels opened, and authored unlocked states marked so.
+// When it is created (Awake, as the scene's one instance) it takes the stored state (a stored
+// position outside the list falls back to the first state), then sets every state up: levels
+// named after their state, unlock gaps filled, default-unlocked levels opened, and authored
+// unlocked states marked so. Doing this at creation rather than on the first frame lets the
+// components that read the current level while the game scene is being built (the level setter,
+// the spawn point manager) find it set: they come after the manager in the scene, so their Awake
+// runs after its own.
 
 #include <string>
 #include <vector>
@@ -51,9 +55,10 @@ public:
     // Opens positions 0 and 1 of every state, then the level after the current one.
     void UnlockNextLevel();
 
-    void Start() override;
-
     static void Describe(engine::Fields<LevelUnlockManager>& f);
+
+protected:
+    void OnCreated() override;
 
 private:
     // The current state, or nullptr after logging that there is none.

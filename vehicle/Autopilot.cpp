@@ -25,6 +25,16 @@ constexpr double kGearChangePause = 0.6;
 // Forward gears: up to second above kUpShift km/h, back to first below kDownShift.
 constexpr float kUpShift = 16.0f;
 constexpr float kDownShift = 11.0f;
+// Through a brake zone the car is kept above this speed (m/s), with the pedal only touched.
+constexpr float kBrakeZoneCrawl = 1.5f;
+constexpr float kBrakeZoneTouch = 0.02f;
+// A move this long (m) in one physics step is no drive (it would be 360 km/h): the car was put
+// somewhere else from outside.
+constexpr float kMovedFromOutside = 2.0f;
+// A moved car is found on its route again only within this distance (m) of it, ...
+constexpr float kRejoinWithin = 8.0f;
+// ... on a piece it faces along (the cosine of the largest angle between the two).
+constexpr float kRejoinHeading = 0.5f;
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
 
@@ -32,7 +42,8 @@ glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
 
 bool Autopilot::StopsAt(DemoRoute::Action a) {
     using A = DemoRoute::Action;
-    return a == A::Stop || a == A::WaitForGreen || a == A::Reverse || a == A::Forward || a == A::Park;
+    return a == A::Stop || a == A::WaitForGreen || a == A::RunTheLight || a == A::Reverse || a == A::Forward ||
+           a == A::Park;
 }
 
 Autopilot* Autopilot::AttachTo(engine::GameObject& car, const DemoRoute& route, SignalReader isGreen) {
@@ -94,18 +105,19 @@ bool Autopilot::Setup(CarController& car, const DemoRoute& route, SignalReader i
         w.seconds = p.seconds;
         w.signal = p.signal;
         points_.push_back(w);
-        if (w.action == DemoRoute::Action::WaitForGreen) {
+        if (w.action == DemoRoute::Action::WaitForGreen || w.action == DemoRoute::Action::RunTheLight) {
             if (!isGreen) {
                 engine::Log::Error("Autopilot: route on '{}' waits for a traffic light at points[{}] but no way to "
                                    "read the lights was given",
                                    route.name(), i);
                 return false;
             }
-            if (!WatchedLight(w.signal.Get())) watched_.push_back({w.signal, false, 0.0});
+            if (!WatchedLight(w.signal.Get())) watched_.push_back({w.signal, false, 0.0, 0.0});
         }
     }
     // Legs: a new one begins wherever the direction changes.
-    Leg leg;
+    // A route may begin backwards (its first point says "Reverse").
+    Leg leg{0, 0, points_[0].action == DemoRoute::Action::Reverse};
     for (std::size_t i = 1; i < points_.size(); ++i) {
         const DemoRoute::Action a = points_[i].action;
         if (a == DemoRoute::Action::Reverse || a == DemoRoute::Action::Forward || i + 1 == points_.size()) {
@@ -157,11 +169,12 @@ bool Autopilot::Setup(CarController& car, const DemoRoute& route, SignalReader i
     throttle_ = brake_ = steer_ = 0.0f;
     if (takeControl) car.SetCarControl(this);
     car.SetGear(legs_[0].reverse ? -1 : 1);
-    // The first observation of a light that is already green says nothing of when it turned.
+    // The first observation of a light says nothing of when it turned.
     for (Watched& w : watched_) {
         w.green = w.light && isGreen_(*w.light);
-        w.greenSince = -std::numeric_limits<double>::infinity();
+        w.greenSince = w.notGreenSince = -std::numeric_limits<double>::infinity();
     }
+    seen_ = false;
     return true;
 }
 
@@ -175,6 +188,7 @@ void Autopilot::WatchSignals(double now) {
     for (Watched& w : watched_) {
         const bool green = w.light && isGreen_(*w.light);
         if (green && !w.green) w.greenSince = now;
+        if (!green && w.green) w.notGreenSince = now;
         w.green = green;
     }
 }
@@ -185,7 +199,11 @@ void Autopilot::FixedUpdate() {
     const double now = engine::Time::fixedTime();
     const float dt = engine::Time::fixedDeltaTime();
     WatchSignals(now);
-    if (phase_ == Phase::Parked) {
+    const glm::vec3 position = car->transform().position();
+    if (seen_ && glm::distance(Flat(position), Flat(lastPosition_)) > kMovedFromOutside) Rejoin(*car);
+    lastPosition_ = position;
+    seen_ = true;
+    if (phase_ == Phase::Parked || phase_ == Phase::OffRoute) {
         throttle_ = 0.0f;
         brake_ = holdBrakePedal;
         return;
@@ -308,6 +326,71 @@ bool Autopilot::FreshGreen(const Waypoint& w, double now) const {
     return light && light->green && now - light->greenSince <= w.seconds;
 }
 
+bool Autopilot::FreshNotGreen(const Waypoint& w, double now) const {
+    const Watched* light = WatchedLight(w.signal.Get());
+    return light && !light->green && now - light->notGreenSince <= w.seconds;
+}
+
+void Autopilot::Rejoin(CarController& car) {
+    const glm::vec2 p = Flat(car.transform().position());
+    glm::vec2 facing = Flat(car.transform().forward());
+    if (glm::length(facing) > 1e-4f) facing = glm::normalize(facing);
+    // The nearest piece of the route the car faces along (backwards on reverse legs); the
+    // earlier piece wins a tie, as a continue puts the car back, not ahead.
+    float best = kRejoinWithin;
+    std::size_t bestLeg = 0, bestSegment = 0;
+    bool found = false;
+    for (std::size_t l = 0; l < legs_.size(); ++l) {
+        const Leg& leg = legs_[l];
+        for (std::size_t i = leg.first; i < leg.last; ++i) {
+            const glm::vec2 a = Flat(points_[i].position), b = Flat(points_[i + 1].position);
+            const glm::vec2 ab = b - a;
+            const float len = glm::length(ab);
+            if (len < 1e-4f) continue;
+            const glm::vec2 dir = ab / len;
+            if (glm::dot(leg.reverse ? -facing : facing, dir) < kRejoinHeading) continue;
+            const float u = std::clamp(glm::dot(p - a, dir), 0.0f, len);
+            const float d = glm::distance(p, a + dir * u);
+            if (d < best - 1e-3f) {
+                best = d;
+                bestLeg = l;
+                bestSegment = i - leg.first;
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        engine::Log::Warning("Autopilot: '{}' was moved more than {} m away from every part of its route it could "
+                             "drive on; it stands where it is",
+                             car.name(), kRejoinWithin);
+        phase_ = Phase::OffRoute;
+        return;
+    }
+    leg_ = bestLeg;
+    segment_ = bestSegment;
+    speedFrom_ = legs_[leg_].first + segment_;
+    next_ = speedFrom_ + 1;
+    phase_ = Phase::Driving;
+    brakeLeg_ = points_[speedFrom_].action == DemoRoute::Action::Brake;
+    // Lights decided on afresh from here on.
+    for (std::size_t j = next_; j < points_.size(); ++j) points_[j].committed = false;
+    // The indicator as the route has it on this piece: the last indicator action before it.
+    DemoRoute::Action indicator = DemoRoute::Action::SignalOff;
+    for (std::size_t j = 0; j <= speedFrom_; ++j) {
+        const DemoRoute::Action a = points_[j].action;
+        if (a == DemoRoute::Action::SignalLeft || a == DemoRoute::Action::SignalRight ||
+            a == DemoRoute::Action::SignalOff)
+            indicator = a;
+    }
+    Signal(car, indicator);
+    integral_ = 0.0f;
+    throttle_ = steer_ = 0.0f;
+    brake_ = holdBrakePedal;
+    car.SetGear(legs_[leg_].reverse ? -1 : 1);
+    engine::Log::Info("Autopilot: '{}' was moved; the demonstration goes on towards route point {}", car.name(),
+                      next_);
+}
+
 void Autopilot::CommitToGreen(float along, float speed, double now) {
     if (next_ >= points_.size()) return;
     Waypoint& w = points_[next_];
@@ -335,6 +418,9 @@ void Autopilot::Stand(CarController& car, double now) {
         case DemoRoute::Action::WaitForGreen:
             done = FreshGreen(w, now);
             break;
+        case DemoRoute::Action::RunTheLight:
+            done = FreshNotGreen(w, now);
+            break;
         case DemoRoute::Action::Reverse:
         case DemoRoute::Action::Forward:
             done = now - standingSince_ >= kGearChangePause;
@@ -361,10 +447,12 @@ void Autopilot::Stand(CarController& car, double now) {
 
 void Autopilot::Drive(float speed, float target, float dt) {
     if (brakeLeg_) {
-        // Through a brake zone: the pedal stays down; should the car almost stop, a touch of
-        // accelerator keeps it rolling.
-        brake_ = brakeZonePedal;
-        throttle_ = speed < 0.8f ? 0.25f : 0.0f;
+        // Through a brake zone: the pedal stays down; should the car slow to a crawl, the pedal
+        // is only touched and a little accelerator keeps it rolling (standing on the brake, an
+        // automatic gearbox would take the pedal for reverse).
+        const bool crawling = speed < kBrakeZoneCrawl;
+        brake_ = crawling ? kBrakeZoneTouch : brakeZonePedal;
+        throttle_ = crawling ? 0.25f : 0.0f;
         return;
     }
     const float err = target - speed;

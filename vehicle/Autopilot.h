@@ -28,8 +28,11 @@
 // The traffic lights are read through `isGreen`, given the light's object (the autopilot knows
 // nothing of the traffic-rule code); a route that waits for a light needs one.
 //
-// A car moved from outside (a reset to a checkpoint) is not followed back onto the route: the
-// demonstration drive is meant to pass, never to continue after a failure.
+// A car moved from outside (a continue puts it back at the last checkpoint) is followed: a jump
+// no drive can make in one physics step makes the autopilot look for the car on its route again
+// (the nearest piece of the route the car stands on and faces along, from anywhere in the
+// route) and drive on from there, with the gear, the indicator and the brake zone of that piece.
+// A car put down far from every part of its route is left standing on the brake.
 
 #include <cstddef>
 #include <functional>
@@ -47,7 +50,8 @@
 class Autopilot : public engine::Component, public ICarControl {
 public:
     using SignalReader = std::function<bool(const engine::GameObject& signal)>;
-    enum class Phase { Driving, Standing, Parked };
+    // OffRoute: the car was moved away from every part of its route; it stands on the brake.
+    enum class Phase { Driving, Standing, Parked, OffRoute };
 
     // Adds an autopilot to `car` (which needs a CarController), makes it the car's command
     // source and starts the route from its first point. Null, after logging why, when the car
@@ -101,6 +105,7 @@ private:
         engine::Ref<engine::GameObject> light;
         bool green = false;
         double greenSince = 0.0;
+        double notGreenSince = 0.0;
     };
 
     static bool StopsAt(DemoRoute::Action a);
@@ -116,6 +121,10 @@ private:
     float TargetSpeed(float along) const;
     // Whether the light of a WaitForGreen point turned green at most its `seconds` ago.
     bool FreshGreen(const Waypoint& w, double now) const;
+    // Whether the light of a RunTheLight point stopped showing green at most its `seconds` ago.
+    bool FreshNotGreen(const Waypoint& w, double now) const;
+    // The car was moved from outside: finds it on the route again and drives on from there.
+    void Rejoin(CarController& car);
     // Near a light that has just turned green, decides to drive through without stopping.
     void CommitToGreen(float along, float speed, double now);
     void Stand(CarController& car, double now);
@@ -144,4 +153,7 @@ private:
     float rearOffset_ = 0.0f;  // rear axle along the car's forward axis from its origin
     float integral_ = 0.0f;
     float throttle_ = 0.0f, brake_ = 0.0f, steer_ = 0.0f;
+    // Where the car stood at the last physics step (to see it moved from outside).
+    glm::vec3 lastPosition_{0.0f};
+    bool seen_ = false;
 };

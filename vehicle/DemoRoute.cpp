@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<const char*, DemoRoute::Action>, 10> kActions = {{
+constexpr std::array<std::pair<const char*, DemoRoute::Action>, 11> kActions = {{
     {"", DemoRoute::Action::None},
     {"SignalLeft", DemoRoute::Action::SignalLeft},
     {"SignalRight", DemoRoute::Action::SignalRight},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<const char*, DemoRoute::Action>, 10> kActions = {
     {"Brake", DemoRoute::Action::Brake},
     {"Stop", DemoRoute::Action::Stop},
     {"WaitForGreen", DemoRoute::Action::WaitForGreen},
+    {"RunTheLight", DemoRoute::Action::RunTheLight},
     {"Reverse", DemoRoute::Action::Reverse},
     {"Forward", DemoRoute::Action::Forward},
     {"Park", DemoRoute::Action::Park},
@@ -45,8 +46,9 @@ std::vector<std::string> DemoRoute::Problems() const {
             problems.push_back(fmt::format("points[{}]: speed {} km/h is outside 0..60", i, p.speed));
         if (!(p.seconds >= 0.0f && p.seconds <= 600.0f))
             problems.push_back(fmt::format("points[{}]: seconds {} is outside 0..600", i, p.seconds));
-        if (*action == Action::WaitForGreen && !p.signal)
-            problems.push_back(fmt::format("points[{}]: WaitForGreen needs the traffic light it watches (\"signal\")", i));
+        if ((*action == Action::WaitForGreen || *action == Action::RunTheLight) && !p.signal)
+            problems.push_back(
+                fmt::format("points[{}]: {} needs the traffic light it watches (\"signal\")", i, p.action));
         const bool last = i + 1 == points.size();
         if (*action == Action::Park && !last)
             problems.push_back(fmt::format("points[{}]: Park must be the last point", i));

@@ -21,8 +21,12 @@
 //   "WaitForGreen"               stop here unless `signal` (a traffic light's object) turned
 //                                green at most `seconds` ago; when stopped, wait for a green
 //                                that has just begun
+//   "RunTheLight"                the opposite, for drives that break the light on purpose: stop
+//                                here and wait until `signal` stopped showing green at most
+//                                `seconds` ago, then drive on against it
 //   "Reverse"                    stop here, select reverse and drive the following points
-//                                backwards (the car's rear leads)
+//                                backwards (the car's rear leads); on the first point: the
+//                                route begins backwards
 //   "Forward"                    stop here, select first gear and drive forwards again
 //   "Park"                       the last point: stop here and keep standing on the brake
 // A route needs at least two points, ends with "Park", and never changes direction elsewhere
@@ -40,7 +44,19 @@
 
 class DemoRoute : public engine::Component {
 public:
-    enum class Action { None, SignalLeft, SignalRight, SignalOff, Brake, Stop, WaitForGreen, Reverse, Forward, Park };
+    enum class Action {
+        None,
+        SignalLeft,
+        SignalRight,
+        SignalOff,
+        Brake,
+        Stop,
+        WaitForGreen,
+        RunTheLight,
+        Reverse,
+        Forward,
+        Park
+    };
 
     struct Point {
         glm::vec3 position{0.0f};

@@ -60,7 +60,9 @@ TEST(DemoRoute, SaysWhyARouteCannotBeDriven) {
         {R"([{"position": [0, 0, 0], "speed": 10, "action": "Stop", "seconds": -1}, {"position": [0, 0, 9], "action": "Park"}])",
          "seconds -1 is outside"},
         {R"([{"position": [0, 0, 0], "speed": 10, "action": "WaitForGreen"}, {"position": [0, 0, 9], "action": "Park"}])",
-         "needs the traffic light"},
+         "WaitForGreen needs the traffic light"},
+        {R"([{"position": [0, 0, 0], "speed": 10, "action": "RunTheLight"}, {"position": [0, 0, 9], "action": "Park"}])",
+         "RunTheLight needs the traffic light"},
         {R"([{"position": [0, 0, 0], "speed": 10, "action": "Park"}, {"position": [0, 0, 9], "action": "Park"}])",
          "Park must be the last point"},
         {R"([{"position": [0, 0, 0], "speed": 10}, {"position": [0, 0, 9], "speed": 10}])", "must be \"Park\""},
@@ -279,4 +281,90 @@ TEST(Autopilot, AddedAsAComponentItDrivesTheActiveLevelsRoute) {
     EXPECT_TRUE(pilot->parked());
     EXPECT_NEAR(d.Position().z, 45.0f, 0.5f);
     EXPECT_EQ(d.car->CarControl(), pilot);  // nothing else gave the car its commands
+}
+
+TEST(Autopilot, RunsTheLightOnlyOnceItHasJustStoppedShowingGreen) {
+    CityDrive d;
+    d.Load("Santro", {-2, 0, 15}, 0);
+    engine::GameObject* light = d.world->CreateObject("Light");
+    bool green = false;  // red when first seen: how long it has been red is not known
+    d.Drive(R"([{"position": [-2, 0, 15], "speed": 20},
+                {"position": [-2, 0, 40], "speed": 15, "action": "RunTheLight", "signal": "Light", "seconds": 1},
+                {"position": [-2, 0, 65], "speed": 0, "action": "Park"}])",
+            [&](const engine::GameObject& g) { return &g == light && green; }, {light});
+    auto step = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) d.world->Step(kFrame);
+    };
+    step(10.0f);
+    EXPECT_EQ(d.pilot->phase(), Autopilot::Phase::Standing);
+    EXPECT_NEAR(d.Position().z, 39.5f, 0.5f);
+    green = true;
+    step(3.0f);
+    EXPECT_LT(d.car->CurrentSpeed, 0.1f) << "it waits through the green";
+    green = false;  // it has just turned: go against it
+    step(1.0f);
+    EXPECT_GT(d.car->CurrentSpeed, 0.5f);
+    step(20.0f);
+    EXPECT_TRUE(d.pilot->parked());
+}
+
+TEST(Autopilot, ARouteThatBeginsWithReverseIsDrivenBackwardsFromTheStart) {
+    CityDrive d;
+    d.Load("Santro", {-2, 0, 40}, 0);
+    d.Drive(R"([{"position": [-2, 0, 40], "speed": 6, "action": "Reverse"},
+                {"position": [-2, 0, 25], "speed": 0, "action": "Park"}])");
+    ASSERT_TRUE(d.RunUntilParked(30));
+    EXPECT_NEAR(d.Position().z, 25.0f, 0.6f);
+    EXPECT_NEAR(d.Heading(), 0.0f, 2.0f) << "still facing the way it stood";
+    EXPECT_EQ(d.car->CurrentGear(), -1);
+}
+
+TEST(Autopilot, ACarPutDownFromOutsideIsFollowedFromThePieceOfRouteItStandsOn) {
+    // A straight route with the indicator on for a stretch; the car is driven well past it, then
+    // put down somewhere else and left to the autopilot.
+    const char* route = R"([{"position": [-2, 0, 15], "speed": 25},
+                            {"position": [-2, 0, 50], "speed": 25, "action": "SignalLeft"},
+                            {"position": [-2, 0, 70], "speed": 25, "action": "SignalOff"},
+                            {"position": [-2, 0, 130], "speed": 0, "action": "Park"}])";
+    struct Case {
+        const char* where;
+        glm::vec3 position;
+        float yaw;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"back on the route, in the indicator's stretch", {-2, 0, 55}, 0, true},
+        {"on the route but facing the other way", {-2, 0, 55}, 180, false},
+        {"far from the route", {-40, 0, 55}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        CityDrive d;
+        d.Load("Santro", {-2, 0, 15}, 0);
+        d.Drive(route);
+        const engine::CarLighting* lights = d.car->GetComponentInChildren<engine::CarLighting>(true);
+        ASSERT_NE(lights, nullptr);
+        while (d.Position().z < 90.0f) d.world->Step(kFrame);
+        ASSERT_EQ(lights->CurrentTurnsStates(), engine::TurnsStates::Off);
+        // Put down at rest, as a continue from a checkpoint does.
+        d.car->transform().SetPosition(c.position + glm::vec3(0, 0.3f, 0));
+        d.car->transform().SetRotation(glm::angleAxis(glm::radians(c.yaw), glm::vec3(0, 1, 0)));
+        d.car->RB->SetVelocity(glm::vec3(0.0f));
+        d.car->RB->SetAngularVelocity(glm::vec3(0.0f));
+        LogLines log;
+        for (int i = 0; i < 30; ++i) d.world->Step(kFrame);
+        if (!c.followed) {
+            EXPECT_EQ(d.pilot->phase(), Autopilot::Phase::OffRoute);
+            EXPECT_FALSE(log.All().empty());
+            for (int i = 0; i < 120; ++i) d.world->Step(kFrame);
+            EXPECT_LT(d.car->CurrentSpeed, 0.3f) << "it stands on the brake";
+            continue;
+        }
+        EXPECT_EQ(lights->CurrentTurnsStates(), engine::TurnsStates::Left) << "the indicator of that stretch";
+        EXPECT_EQ(d.car->CurrentGear(), 1);
+        ASSERT_TRUE(d.RunUntilParked(40));
+        EXPECT_EQ(lights->CurrentTurnsStates(), engine::TurnsStates::Off);
+        EXPECT_NEAR(d.Position().z, 130.0f, 0.5f);
+        EXPECT_NEAR(d.Position().x, -2.0f, 0.2f);
+    }
 }

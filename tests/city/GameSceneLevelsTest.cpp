@@ -1,6 +1,7 @@
 // The game scene's levels of the state "Delhi": every layout is complete, the layouts together use
-// every rule kind and zone family, every demo drive passes with three stars on the road, and
-// drives that break a level's rules fail with that rule's text.
+// every rule kind and zone family, and every demo drive passes with three stars on the road without
+// a fault of any zone. (The drives that break each zone are the scenario tests'
+// ZoneWrongDrivesTest.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "rules/ParkingHolder.h"
 #include "rules/ParkingPointsManager.h"
 #include "rules/PlayerGameManager.h"
+#include "tests/engine/prefs/LogLines.h"
 
 using namespace city_test;
 using Script::LicenseLevel::LevelCatalogue;
@@ -136,13 +138,10 @@ TEST(GameScene, EveryDemoDrivePassesWithThreeStarsOnTheRoadAndUnderTheLimits) {
         const char* level;
         int speedLimit;  // km/h, of every stretch of the level
         bool passesCheckpoint;
-        // A tutorial ends when its last hint does, not when the car is parked: the demo drive
-        // parks in every bay without a fault and the level waits for its hints.
-        bool tutorial = false;
     };
     const Case cases[] = {
-        {"Open Ground", 20, false, true}, {"Market Road", 30, false}, {"Ring Road", 30, true},
-        {"Old City", 20, true},           {"Final", 30, true},
+        {"Open Ground", 20, false}, {"Market Road", 30, false}, {"Ring Road", 30, true},
+        {"Old City", 20, true},     {"Final", 30, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -155,27 +154,21 @@ TEST(GameScene, EveryDemoDrivePassesWithThreeStarsOnTheRoadAndUnderTheLimits) {
         ASSERT_NE(telemetry, nullptr);
         int fastest = 0;
         bool onAsphalt = true;
-        const LevelResult r = d.Run(c.tutorial ? 60.0 : 240.0, [&] {
+        LogLines log;  // the trigger volumes only log their game overs
+        const LevelResult r = d.Run(240.0, [&] {
             fastest = std::max(fastest, telemetry->CurrentSpeed());
             const glm::vec3 p = d.car->transform().position();
             if (!city->OnAsphalt({p.x, p.z})) onAsphalt = false;
         });
-        if (c.tutorial) {
-            EXPECT_EQ(r.outcome, "timeout") << r.violation;
-            EXPECT_TRUE(d.pilot->parked());
-            const auto* holder = d.world->FindObjectOfType<Script::TrafficRuleSystem::ParkingHolder>();
-            ASSERT_NE(holder, nullptr);
-            EXPECT_TRUE(holder->myParking.at(0)->hasParkedInAllPoints);
-        } else {
-            EXPECT_EQ(r.outcome, "success") << r.violation;
-            EXPECT_EQ(r.stars, 3) << "finishing time " << r.time;
-        }
+        EXPECT_EQ(r.outcome, "success") << r.violation;
+        EXPECT_EQ(r.stars, 3) << "finishing time " << r.time;
         EXPECT_TRUE(onAsphalt);
         EXPECT_LE(fastest, c.speedLimit - 3);
         const auto* checkpoints = d.world->FindObjectOfType<Script::LicenseLevel::CheckPointManager>();
         ASSERT_NE(checkpoints, nullptr);
         EXPECT_EQ(checkpoints->HasCheckPoint(), c.passesCheckpoint);
         for (const std::string& n : r.notices) EXPECT_EQ(n.rfind("FAILED", 0), std::string::npos) << n;
+        for (const std::string& e : log.Errors()) ADD_FAILURE() << "logged: " << e;
     }
 }
 
@@ -194,70 +187,4 @@ TEST(GameScene, TheSameDemoDriveGivesTheSameResult) {
     EXPECT_EQ(runs[0].seconds, runs[1].seconds);
     EXPECT_EQ(ends[0], ends[1]);
     EXPECT_EQ(runs[0].notices, runs[1].notices);
-}
-
-TEST(GameScene, DrivesThatBreakALevelsRulesFailWithThatRulesText) {
-    using Edit = std::function<void(DemoRoute&)>;
-    auto points = [](DemoRoute& r, const std::function<void(DemoRoute::Point&)>& f) {
-        for (DemoRoute::Point& p : r.points) f(p);
-    };
-    struct Case {
-        const char* level;
-        Edit edit;
-        const char* violation;
-        bool lightsLie = false;  // the driver reads red as green
-    };
-    const Case cases[] = {
-        {"Open Ground",
-         [&](DemoRoute& r) {
-             points(r, [](DemoRoute::Point& p) {
-                 if (p.position.z > 25 && p.position.z < 45) p.position.x += 2.6f;  // into the cones
-             });
-             r.points.insert(r.points.begin() + 1, DemoRoute::Point{{26.6f, 0, 25}, 15, "", 0, {}});
-         },
-         "You hit an obstacle"},
-        {"Open Ground",
-         [&](DemoRoute& r) { points(r, [](DemoRoute::Point& p) { p.speed = std::max(p.speed, 28.0f); }); },
-         "You crossed the speed limit of 20"},
-        {"Open Ground",
-         [&](DemoRoute& r) { points(r, [](DemoRoute::Point& p) { if (p.action == "Brake") p.action.clear(); }); },
-         "Apply the brake before the speed breaker"},
-        {"Market Road",
-         [&](DemoRoute& r) { points(r, [](DemoRoute::Point& p) { if (p.action == "SignalLeft") p.action.clear(); }); },
-         "Turn on the left indicator before turning left"},
-        {"Market Road",
-         [&](DemoRoute& r) { points(r, [](DemoRoute::Point& p) { if (p.action == "SignalLeft") p.action = "SignalRight"; }); },
-         "Turn on the left indicator before turning left"},
-        {"Ring Road", [](DemoRoute&) {}, "You jumped the red light", true},
-        {"Ring Road",
-         [&](DemoRoute& r) {
-             // Straight on at the junction instead of turning right.
-             std::vector<DemoRoute::Point> kept;
-             for (const DemoRoute::Point& p : r.points)
-                 if (p.position.z <= 154.0f && p.position.x < 160.0f) kept.push_back(p);
-             kept.push_back({{158, 0, 185}, 12, "", 0, {}});
-             kept.push_back({{158, 0, 200}, 0, "Park", 0, {}});
-             r.points = kept;
-         },
-         "Wrong Path Taken"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.level) + " -> " + c.violation);
-        LevelDrive d;
-        d.Load(c.level);
-        const auto level = LevelCatalogue::FindLevel(*LevelCatalogue::FindState("Delhi"), c.level);
-        engine::GameObject* layout = Layout(*d.world, level->levelIndex);
-        ASSERT_NE(layout, nullptr);
-        c.edit(*layout->GetComponent<DemoRoute>());
-        d.UseAutopilot();
-        if (c.lightsLie)
-            Autopilot::SetSignalReader([](const engine::GameObject& light) {
-                const auto* l = light.GetComponent<Script::TrafficRuleSystem::TrafficLightVisualController>();
-                return l && l->CurrentLamp() == 0;  // red
-            });
-        const LevelResult r = d.Run(240.0);
-        EXPECT_EQ(r.outcome, "failed");
-        EXPECT_EQ(r.violation, c.violation);
-        EXPECT_EQ(r.stars, 0);
-    }
 }

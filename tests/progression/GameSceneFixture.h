@@ -51,8 +51,9 @@ struct FreshServices {
 
 class GameSceneTest : public ::testing::Test, private FreshServices, public rules_test::LevelTestScene {
 protected:
-    // The manager comes first in the scene, so it has started before any level component.
-    GameSceneTest() : manager(world.CreateObject("LevelUnlockManager")->AddComponent<LevelUnlockManager>()) {}
+    // The manager comes first in the scene, so it is created before any level component; its
+    // object stays inactive until MakeState has given it its states, as a scene file would have.
+    GameSceneTest() : manager(InactiveManager(world)) {}
 
     // One state "Delhi" with these levels (in play order), the first open by default.
     std::shared_ptr<LevelStateData> MakeState(const std::vector<LevelSpec>& levels) {
@@ -70,6 +71,7 @@ protected:
         s->defaultUnlockedLevels.push_back(s->levelInfos.front());
         state = s;
         manager->levelInfos = {LevelUnlockManager::StateRef(state)};
+        manager->gameObject().SetActive(true);  // created now: it takes the stored state
         return s;
     }
     // The level screen's choice of the level at `position`.
@@ -81,6 +83,13 @@ protected:
 
     LevelUnlockManager* manager = nullptr;
     std::shared_ptr<LevelStateData> state;
+
+private:
+    static LevelUnlockManager* InactiveManager(engine::World& w) {
+        engine::GameObject* g = w.CreateObject("LevelUnlockManager");
+        g->SetActive(false);
+        return g->AddComponent<LevelUnlockManager>();
+    }
 };
 
 }  // namespace game_scene_test

@@ -38,7 +38,8 @@ TEST_F(LevelContentTest, DelhiLoadsWithItsLevelsInPlayOrder) {
         EXPECT_EQ(delhi->levelInfos[i]->levelIndex, static_cast<int>(i));
     }
     EXPECT_EQ(delhi->levelInfos.front()->levelName, "Open Ground");
-    EXPECT_TRUE(delhi->levelInfos.front()->isTutorialLevel);
+    // No level is a tutorial: each completes through its parking group.
+    for (const auto& level : delhi->levelInfos) EXPECT_FALSE(level->isTutorialLevel) << level->levelName;
     EXPECT_EQ(delhi->levelInfos.back()->levelName, "Final");
 
     std::vector<std::string> problems;
@@ -46,14 +47,14 @@ TEST_F(LevelContentTest, DelhiLoadsWithItsLevelsInPlayOrder) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-TEST_F(LevelContentTest, AFirstRunOfTheGameOpensTheTutorialOnly) {
+TEST_F(LevelContentTest, AFirstRunOfTheGameOpensTheFirstLevelOnly) {
     states = {StateRef(engine::AssetDatabase::Load<LevelStateData>("levels/Delhi"))};
     LevelUnlockManager& m = Run();
     EXPECT_EQ(Pattern(states[0]).substr(0, 2), "10");
     EXPECT_EQ(Pattern(states[0]).find('1', 1), std::string::npos);
     EXPECT_TRUE(states[0]->IsLevelUnlocked());
     m.SelectCurrentLevel(states[0]->levelInfos[0]);
-    EXPECT_TRUE(m.IsTutorialLevel());
+    EXPECT_EQ(m.GetCurrentLevelData()->levelName, "Open Ground");
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("LevelSave_Open Ground_Delhi"));
 }
 

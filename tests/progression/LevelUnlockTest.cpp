@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "progression/CurrentLevel.h"
 #include "shell/SaveKeys.h"
 #include "tests/engine/prefs/LogLines.h"
 #include "tests/progression/ProgressionFixture.h"
@@ -46,6 +47,34 @@ TEST_F(LevelUnlockTest, FirstRunStoresEveryLevelLockedExceptTheDefaultOnes) {
     EXPECT_FALSE(PlayerPrefs::HasKey("LevelStateData_Mumbai"));
     EXPECT_FALSE(mumbai->IsLevelUnlocked());
     EXPECT_EQ(m.GetLastUnlockedLevel(), 1);
+}
+
+// Reads the current level while it is created, as the level setter and the spawn point manager do.
+class CreationReader : public engine::Component {
+public:
+    void Awake() override {
+        state = Script::LicenseLevel::CurrentLevel::State();
+        level = Script::LicenseLevel::CurrentLevel::Get();
+    }
+    const LevelStateData* state = nullptr;
+    LevelRef level;
+};
+
+TEST_F(LevelUnlockTest, TheManagerIsSetUpWhenCreatedSoComponentsCreatedAfterItReadTheLevelInTheirAwake) {
+    PlayerPrefs::SetInt(SaveKeys::SelectedState, 2);
+    goa->SelectCurrentLevel(goa->levelInfos[1]);
+    LevelUnlockManager::ResetForTests();
+    world.emplace();
+    world->BeginBatch();  // a scene file: the manager first, the level components after it
+    manager = world->CreateObject("Progression")->AddComponent<LevelUnlockManager>();
+    manager->levelInfos = states;
+    auto* reader = world->CreateObject("Loader")->AddComponent<CreationReader>();
+    world->EndBatch();
+    EXPECT_EQ(reader->state, goa.Get());
+    EXPECT_EQ(reader->level.Get(), goa->levelInfos[1].Get());
+    // No frame has run, yet every state is set up.
+    EXPECT_EQ(Pattern(delhi), "10000");
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelStateData_Delhi", -1), 1);
 }
 
 TEST_F(LevelUnlockTest, AnUnlockedLevelOpensEveryLevelBelowItAtTheNextStart) {

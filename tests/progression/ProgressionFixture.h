@@ -53,14 +53,17 @@ protected:
         engine::PlayerPrefs::Close();
     }
 
-    // Builds a scene with a manager over `states` and runs its first frame.
+    // Builds a scene with a manager over `states` (wired before it is created, as a scene file
+    // does) and runs its first frame.
     LevelUnlockManager& Run() {
         manager = nullptr;
         world.reset();
         LevelUnlockManager::ResetForTests();
         world.emplace();
+        world->BeginBatch();
         manager = world->CreateObject("LevelUnlockManager")->AddComponent<LevelUnlockManager>();
         manager->levelInfos = states;
+        world->EndBatch();
         world->Step(1.0f / 60);
         return *manager;
     }

@@ -190,6 +190,18 @@ TEST_F(LevelSimTest, ListShowsEveryStateWithItsLevelsAsAuthored) {
 TEST_F(LevelSimTest, BadNamesAndScriptsExitWithTwoAndSayWhatIsOnOffer) {
     ScratchDir data("bad");
     WriteJson(data.path() / "late.json", json::array({{{"t", -1}, {"action", "Continue"}}}));
+    const std::string route = (data.path() / "route.json").string();
+    auto writeRoute = [&](const std::string& name, const json& points) {
+        WriteJson(data.path() / name, {{"points", points}});
+        return (data.path() / name).string();
+    };
+    WriteJson(route, json::array());  // not an object with points
+    const std::string noPark = writeRoute("nopark.json", json::array({{{"position", {158, 0, 94}}, {"speed", 10}},
+                                                                     {{"position", {158, 0, 99}}, {"speed", 5}}}));
+    const std::string noLight =
+        writeRoute("nolight.json",
+                   json::array({{{"position", {158, 0, 94}}, {"speed", 10}, {"action", "WaitForGreen"}, {"signal", "Nowhere"}},
+                                {{"position", {158, 0, 99}}, {"action", "Park"}}}));
     const std::pair<std::string, std::string> cases[] = {
         {"--state Goa --level Final", "there is no state named 'Goa'; the states are 'Delhi'"},
         {"--state Delhi --level Nowhere",
@@ -198,6 +210,13 @@ TEST_F(LevelSimTest, BadNamesAndScriptsExitWithTwoAndSayWhatIsOnOffer) {
         {"--state Delhi --level Final --vehicle Tractor", "no vehicle prefab named 'Tractor'"},
         {"--state Delhi --level Final --input " + (data.path() / "late.json").string(),
          "\"t\" must be a number of seconds, 0 or more"},
+        {"--state Delhi --level Final --route " + route + " --input " + (data.path() / "late.json").string(),
+         "--route gives the autopilot a route to drive, --input a script to drive by: give one of them"},
+        {"--state Delhi --level Final --route " + route, "is not a JSON object with a \"points\" list"},
+        {"--state Delhi --level Final --route " + noPark, "cannot be driven: points[1]: the last point must be \"Park\""},
+        {"--state Delhi --level \"Ring Road\" --route " + noLight,
+         "reference 'Nowhere' (from " + noLight + " > points[0].signal)"},
+        {"--state Delhi --level Final --continues 101", "--continues must be between 0 and 100"},
     };
     for (const auto& [args, message] : cases) {
         const Result r = RunZentaro("sim --data-dir " + data.str() + " " + args);
@@ -305,6 +324,14 @@ TEST_F(LevelSimTest, AContinueInALevelWithoutCheckpointsIsRefusedAndTheRunEnds) 
     EXPECT_EQ((*cont)["reason"], "level 'Lane' has no checkpoints");
     EXPECT_EQ(Count(report, "reset"), 0);
     EXPECT_DOUBLE_EQ(report["simulatedSeconds"].get<double>(), 5.0) << "nothing is left to wait for";
+
+    // --continues presses it a second after the failure; refused, it is not pressed again.
+    const json automatic = ReportOf(Sim("Lane", data, 10, DriveAhead(0.5, 5.0), "--continues 2").out);
+    ASSERT_EQ(Count(automatic, "continue"), 1) << automatic.dump(1);
+    const double failedAt = FirstEvent(automatic, "violation")->at("t").get<double>();
+    EXPECT_NEAR(FirstEvent(automatic, "continue")->at("t").get<double>(), failedAt + 1.0, 1e-3);
+    EXPECT_EQ(FirstEvent(automatic, "continue")->at("accepted"), false);
+    EXPECT_NEAR(automatic["simulatedSeconds"].get<double>(), failedAt + 1.0, 0.02);
 }
 
 TEST_F(LevelSimTest, TheDemoDriveParksTheCarAndALevelWithoutOneIsRefused) {

@@ -1,0 +1,22 @@
+#pragma once
+// GameFinishCameraToggle: switches the finish camera on when the level is passed (the success
+// event of GlobalTrafficRuleEventHandler). The finish camera draws over the driving camera (give
+// it the higher depth).
+#include "camera/LevelOutcomeSubscription.h"
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+
+class GameFinishCameraToggle : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> gameFinishCamera;
+
+    void HandleLevelSuccess();
+
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Describe(engine::Fields<GameFinishCameraToggle>& f);
+
+private:
+    camera::LevelOutcomeSubscription<> successLink_;
+};

@@ -1,0 +1,767 @@
+// Every rule zone and route gate of every level of the game has a short drive that breaks it,
+// and that drive fails with the zone's own text: the broken rule's name for a rule stretch, the
+// stop line's text, the route's failure text for a gate, the game-over line a trigger volume
+// logs (that family only logs; the level goes on), the countdown of a timed stop. The zones are
+// read from the game scene itself, so a zone added to a layout without a wrong drive here fails
+// the coverage test, and so does a zone kind this test does not know.
+//
+// A wrong drive is a route for the demo-drive autopilot (`zentaro sim --route`), most of them the
+// level's own demonstration with one thing done wrong (an indicator left off, the brake not
+// pressed, a stop line crossed against the light), the rest short drives of their own (over the
+// limit, reverse gear on the road, into the cones, the wrong exit, forwards into a reverse bay).
+// Also here: after a continue from the checkpoint, the demo drive picks its route up again at
+// the checkpoint and finishes the level.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/ZentaroRun.h"
+
+namespace {
+
+using namespace zentaro_test;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return json::parse(in, nullptr, false);
+}
+const fs::path& Content() {
+    static const fs::path root(ZEN_CONTENT_DIR);
+    return root;
+}
+const json& Scene() {
+    static const json scene = ReadJson(Content() / "scenes" / "gameScene.json");
+    return scene;
+}
+const json* Component(const json& object, const std::string& type) {
+    if (!object.contains("components")) return nullptr;
+    for (const json& c : object["components"])
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+glm::vec3 Vec(const json& j) {
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The zones of the game scene's layouts.
+
+// Components of a layout that no drive can break: they show notices, end stretches, guide,
+// park, open barriers, run lights, draw or collide.
+const std::set<std::string> kNotZones = {"LevelGroupController",
+                                         "ParkingHolder",
+                                         "StarSystemInformationGiver",
+                                         "DemoRoute",
+                                         "ParkingPointsManager",
+                                         "ParkingPoints",
+                                         "Checkpoints",
+                                         "RulesManager",
+                                         "RulesExitChecker",
+                                         "RulesFullExitChecker",
+                                         "Notification",
+                                         "TrafficRulesWayPointManager",
+                                         "WayPointHelper",
+                                         "StateEvaluator",
+                                         "BarrierState",
+                                         "InteractiveBarrierStateCondition",
+                                         "ObjectRotator",
+                                         "TrafficLightVisualController",
+                                         "MeshRenderer",
+                                         "BoxCollider",
+                                         "SphereCollider",
+                                         "Rigidbody"};
+
+struct Zone {
+    enum Kind { RuleStretch, StopLine, Gate, TriggerVolume, TimedStop };
+    std::string key;    // "<object id>", or "<object id> <rule asset>" for one rule of a stretch
+    std::string level;  // the level that plays the layout
+    Kind kind = RuleStretch;
+    std::string text;  // what breaking it reads (a timed stop: the first words of its countdown)
+    glm::vec3 position{0.0f}, size{0.0f};  // of a gate's volume
+};
+
+// The level names by layout number (levelIndex) of the state "Delhi".
+std::map<int, std::string> LevelsByLayout() {
+    std::map<int, std::string> names;
+    const json state = ReadJson(Content() / "assets" / "levels" / "Delhi.json");
+    for (const json& id : state["levelInfos"]) {
+        const json level = ReadJson(Content() / "assets" / (id.get<std::string>() + ".json"));
+        names[level["levelIndex"].get<int>()] = level["levelName"].get<std::string>();
+    }
+    return names;
+}
+
+// An object's name in the running game: its own, else its prefab's root name, else its id.
+std::string RuntimeName(const json& object) {
+    if (object.contains("name")) return object["name"].get<std::string>();
+    if (object.contains("prefab")) {
+        const json prefab = ReadJson(Content() / "prefabs" / (object["prefab"].get<std::string>() + ".json"));
+        if (prefab.contains("root") && prefab["root"].contains("name"))
+            return prefab["root"]["name"].get<std::string>();
+    }
+    return object.value("id", "");
+}
+
+const json* FindById(const json& object, const std::string& id) {
+    if (object.value("id", "") == id) return &object;
+    if (object.contains("children"))
+        for (const json& child : object["children"])
+            if (const json* found = FindById(child, id)) return found;
+    return nullptr;
+}
+
+struct LayoutWalk {
+    const std::string& level;
+    std::vector<Zone>& zones;
+    std::vector<std::string>& unknown;
+    std::vector<const json*> managers;  // rule managers of the ancestors, nearest last
+    const json* route = nullptr;        // the route manager the gates below belong to
+    glm::vec3 origin{0.0f};             // layouts place their objects without turning them
+
+    void Walk(const json& o) {
+        const std::string id = o.value("id", "");
+        const glm::vec3 position = origin + (o.contains("position") ? Vec(o["position"]) : glm::vec3(0.0f));
+        const json* manager = Component(o, "RulesManager");
+        const json* routeHere = Component(o, "TrafficRulesWayPointManager");
+        if (o.contains("components"))
+            for (const json& c : o["components"]) {
+                const std::string type = c.value("type", "");
+                if (type == "RulesEnterChecker") {
+                    const json* m = manager ? manager : managers.empty() ? nullptr : managers.back();
+                    ASSERT_NE(m, nullptr) << id << " starts a stretch without a rule manager";
+                    for (const json& rule : (*m)["setOfRulesToFollow"]) {
+                        const json asset =
+                            ReadJson(Content() / "assets" / (rule.get<std::string>() + ".json"));
+                        zones.push_back({id + " " + rule.get<std::string>(), level, Zone::RuleStretch,
+                                         asset["ruleName"].get<std::string>()});
+                    }
+                } else if (type == "BuildInRuleChecker") {
+                    zones.push_back({id, level, Zone::StopLine, c["rulesToFollow"].get<std::string>()});
+                } else if (type == "TrafficRuleWayPointCaller") {
+                    ASSERT_NE(route, nullptr) << id << " is a gate outside a route";
+                    const json* box = Component(o, "BoxCollider");
+                    ASSERT_NE(box, nullptr) << id;
+                    zones.push_back(
+                        {id, level, Zone::Gate, route->value("gameFailedNotification", "Wrong Path Taken"),
+                         position + Vec(box->value("center", json::array({0, 0, 0}))), Vec((*box)["size"])});
+                } else if (type == "TriggerEnterStateHandler") {
+                    zones.push_back({id, level, Zone::TriggerVolume, "game over in: " + RuntimeName(o)});
+                } else if (type == "TriggerStayStateHandler") {
+                    zones.push_back({id, level, Zone::TriggerVolume, "Game Over: " + RuntimeName(o)});
+                } else if (type == "TriggerEnterHandler") {
+                    zones.push_back({id, level, Zone::TriggerVolume, "Game Failed :" + RuntimeName(o)});
+                } else if (type == "TriggerStayHandler") {
+                    zones.push_back({id, level, Zone::TriggerVolume, "Game Over"});
+                } else if (type == "TriggerCheckTimeHandler") {
+                    zones.push_back({id, level, Zone::TimedStop, c.value("waitTimeMessage", "Wait Until")});
+                } else if (!kNotZones.count(type)) {
+                    unknown.push_back(level + ": " + id + " has a " + type);
+                }
+            }
+        if (manager) managers.push_back(manager);
+        const json* outer = route;
+        if (routeHere) route = routeHere;
+        const glm::vec3 outerOrigin = origin;
+        origin = position;
+        if (o.contains("children"))
+            for (const json& child : o["children"]) Walk(child);
+        origin = outerOrigin;
+        route = outer;
+        if (manager) managers.pop_back();
+    }
+};
+
+// Every zone of every layout; `unknown` gets the components this test does not know.
+std::vector<Zone> Zones(std::vector<std::string>& unknown) {
+    std::vector<Zone> zones;
+    const auto levels = LevelsByLayout();
+    for (const json& o : Scene()["objects"]) {
+        const json* group = Component(o, "LevelGroupController");
+        if (!group) continue;
+        const auto level = levels.find((*group)["myLevelIndex"].get<int>());
+        EXPECT_NE(level, levels.end()) << o["id"] << " is no level's layout";
+        if (level == levels.end()) continue;
+        LayoutWalk walk{level->second, zones, unknown, {}, nullptr, glm::vec3(0.0f)};
+        walk.Walk(o);
+    }
+    return zones;
+}
+
+const Zone* FindZone(const std::vector<Zone>& zones, const std::string& key) {
+    for (const Zone& z : zones)
+        if (z.key == key) return &z;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routes (the points of a DemoRoute, in the layout's space).
+
+json P(float x, float z, float speed, const char* action = nullptr, json more = json::object()) {
+    json p = {{"position", {x, 0, z}}, {"speed", speed}};
+    if (action) p["action"] = action;
+    for (auto& [k, v] : more.items()) p[k] = v;
+    return p;
+}
+// Points on a circle round (cx, cz), from angle `from` to `to` (degrees, 0 along +X, 90 along +Z;
+// the start itself not included), as a turn is authored.
+json Arc(float cx, float cz, float r, float from, float to, float speed, int steps = 8) {
+    json pts = json::array();
+    for (int i = 1; i <= steps; ++i) {
+        const float a = glm::radians(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
+        pts.push_back(P(std::round((cx + r * std::cos(a)) * 1000) / 1000,
+                        std::round((cz + r * std::sin(a)) * 1000) / 1000, speed));
+    }
+    return pts;
+}
+json Cat(std::initializer_list<json> parts) {
+    json all = json::array();
+    for (const json& part : parts) {
+        if (part.is_array())
+            for (const json& p : part) all.push_back(p);
+        else
+            all.push_back(part);
+    }
+    return all;
+}
+
+using Pick = std::function<bool(const json& point)>;
+Pick Does(const std::string& action) {
+    return [action](const json& p) { return p.value("action", "") == action; };
+}
+Pick At(float x, float z) {
+    return [x, z](const json& p) {
+        return std::abs(p["position"][0].get<float>() - x) < 0.01f &&
+               std::abs(p["position"][2].get<float>() - z) < 0.01f;
+    };
+}
+// The points before the first that `pick` picks (`andIt`: that point too).
+json Before(const json& pts, const Pick& pick, bool andIt = false) {
+    json out = json::array();
+    for (const json& p : pts) {
+        if (pick(p)) {
+            if (andIt) out.push_back(p);
+            return out;
+        }
+        out.push_back(p);
+    }
+    ADD_FAILURE() << "the route has no such point: " << pts.dump();
+    return out;
+}
+// The points before the last that `pick` picks, that point included.
+json UpToLast(const json& pts, const Pick& pick) {
+    std::size_t last = pts.size();
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        if (pick(pts[i])) last = i;
+    if (last == pts.size()) ADD_FAILURE() << "the route has no such point: " << pts.dump();
+    json out = json::array();
+    for (std::size_t i = 0; i <= last && i < pts.size(); ++i) out.push_back(pts[i]);
+    return out;
+}
+// The points from the first that `pick` picks on.
+json From(const json& pts, const Pick& pick) {
+    json out = json::array();
+    for (const json& p : pts)
+        if (!out.empty() || pick(p)) out.push_back(p);
+    if (out.empty()) ADD_FAILURE() << "the route has no such point: " << pts.dump();
+    return out;
+}
+// Every point's action `from` replaced by `to` ("" drops it).
+json Swap(json pts, const std::string& from, const std::string& to, json more = json::object()) {
+    bool any = false;
+    for (json& p : pts) {
+        if (p.value("action", "") != from) continue;
+        any = true;
+        if (to.empty())
+            p.erase("action");
+        else
+            p["action"] = to;
+        for (auto& [k, v] : more.items()) p[k] = v;
+    }
+    if (!any) ADD_FAILURE() << "the route has no '" << from << "' point";
+    return pts;
+}
+json Without(const json& pts, const std::string& action) {
+    return Swap(pts, action, "");
+}
+// Every speed raised to at least `kmh` (the parking point keeps its 0).
+json AtLeast(json pts, float kmh) {
+    for (json& p : pts)
+        if (p.value("action", "") != "Park") p["speed"] = std::max(p["speed"].get<float>(), kmh);
+    return pts;
+}
+
+// The level's own demonstration, with its traffic light named as the running game names it.
+json Demo(const std::string& level) {
+    const auto levels = LevelsByLayout();
+    for (const json& o : Scene()["objects"]) {
+        const json* group = Component(o, "LevelGroupController");
+        if (!group || levels.at((*group)["myLevelIndex"].get<int>()) != level) continue;
+        json pts = (*Component(o, "DemoRoute"))["points"];
+        for (json& p : pts)
+            if (p.contains("signal")) {
+                const json* light = FindById(o, p["signal"].get<std::string>());
+                EXPECT_NE(light, nullptr) << p.dump();
+                if (light) p["signal"] = RuntimeName(*light);
+            }
+        return pts;
+    }
+    ADD_FAILURE() << "no layout plays '" << level << "'";
+    return json::array();
+}
+json Light() {
+    return {{"signal", "TrafficLight"}, {"seconds", 4}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wrong drives.
+
+struct WrongDrive {
+    const char* name;
+    const char* level;
+    std::vector<std::string> breaks;  // the zones it breaks (keys of Zone)
+    std::function<json(const json& demo)> route;
+    int continues = 0;       // continues from the checkpoint after a failure
+    double seconds = 120.0;  // at most (a failure ends the run)
+};
+
+void PrintTo(const WrongDrive& drive, std::ostream* out) {
+    *out << drive.name;
+}
+
+const std::vector<WrongDrive>& WrongDrives() {
+    static const std::vector<WrongDrive> drives = {
+        // Open Ground: the driving ground.
+        {"OpenGroundOverTheLimit",
+         "Open Ground",
+         {"og.groundEnter rules/SpeedLimit20"},
+         [](const json& d) { return AtLeast(d, 30); }},
+        {"OpenGroundInReverseGear",
+         "Open Ground",
+         {"og.groundEnter rules/NoReverseOnRoad"},
+         [](const json&) {
+             return Cat({P(24, 16, 15), P(24, 34, 4, "Reverse"), P(24, 31, 4), P(24, 30, 0, "Park")});
+         }},
+        {"OpenGroundIntoTheCones",
+         "Open Ground",
+         {"og.conesEnter rules/NoObstacleHit"},
+         [](const json&) {
+             return Cat(
+                 {P(24, 16, 15), P(24, 23, 12), P(26.7f, 30, 12), P(26.7f, 36, 12), P(24, 44, 0, "Park")});
+         }},
+        {"OpenGroundWithoutTheBrake",
+         "Open Ground",
+         {"og.brakeEnter rules/ApplyBrake"},
+         [](const json& d) { return Without(d, "Brake"); }},
+
+        // Market Road: through the market, left at the junction.
+        {"MarketRoadOverTheLimit",
+         "Market Road",
+         {"mr.roadEnter rules/SpeedLimit30"},
+         [](const json&) {
+             return Cat({P(158, 14, 45), P(158, 50, 45, "SignalLeft"), P(158, 140, 0, "Park")});
+         }},
+        {"MarketRoadInReverseGear",
+         "Market Road",
+         {"mr.roadEnter rules/NoReverseOnRoad"},
+         [](const json&) {
+             return Cat({P(158, 14, 12), P(158, 26, 4, "Reverse"), P(158, 23, 4), P(158, 22, 0, "Park")});
+         }},
+        {"MarketRoadInTheOncomingLane",
+         "Market Road",
+         {"mr.wrongLane rules/WrongPath"},
+         [](const json&) {
+             return Cat(
+                 {P(158, 14, 12), P(158, 20, 12), P(162, 28, 12), P(162, 40, 12), P(162, 44, 0, "Park")});
+         }},
+        // The market's entry judges the speed on entering: a run-up from the junction behind.
+        {"MarketRoadFastIntoTheMarket",
+         "Market Road",
+         {"mr.marketGate"},
+         [](const json&) {
+             return Cat({P(158, 14, 8, "Reverse"), P(158, -6, 28, "Forward"), P(158, 52, 28),
+                         P(158, 58, 0, "Park")});
+         },
+         0,
+         30},
+        {"MarketRoadFastInTheMarket",
+         "Market Road",
+         {"mr.marketSlow"},
+         [](const json& d) {
+             return Cat({P(158, 14, 8, "Reverse"), P(158, -6, 22, "Forward"), P(158, 27, 29), P(158, 52, 29),
+                         From(d, Does("SignalLeft"))});
+         },
+         0,
+         30},
+        // Out of the market without going in: over the pavement past the entry.
+        {"MarketRoadAroundTheMarketEntry",
+         "Market Road",
+         {"mr.marketExit"},
+         [](const json&) {
+             return Cat({P(158, 14, 10), P(158, 19, 8), P(154.3f, 25, 8), P(154.3f, 36, 8), P(158, 42, 8),
+                         P(158, 50, 8), P(158, 54, 0, "Park")});
+         },
+         0,
+         30},
+        {"MarketRoadWithoutTheLeftIndicator",
+         "Market Road",
+         {"mr.leftEnter rules/LeftIndicator"},
+         [](const json& d) { return Without(d, "SignalLeft"); }},
+
+        // Ring Road: checkpoint, traffic light, right at the junction, reverse into a bay.
+        {"RingRoadOverTheLimit",
+         "Ring Road",
+         {"rr.roadEnter rules/SpeedLimit30"},
+         [](const json&) {
+             return Cat({P(158, 94, 45), P(158, 130, 45, "SignalRight"), P(158, 240, 0, "Park")});
+         }},
+        {"RingRoadInReverseGear",
+         "Ring Road",
+         {"rr.roadEnter rules/NoReverseOnRoad"},
+         [](const json&) {
+             return Cat({P(158, 94, 12), P(158, 106, 4, "Reverse"), P(158, 103, 4), P(158, 102, 0, "Park")});
+         }},
+        {"RingRoadAgainstTheLight",
+         "Ring Road",
+         {"rr.lightZone"},
+         [](const json& d) {
+             return Swap(d, "WaitForGreen", "RunTheLight", {{"seconds", 1}});
+         }},
+        {"RingRoadWithoutTheRightIndicator",
+         "Ring Road",
+         {"rr.rightEnter rules/RightIndicator"},
+         [](const json& d) { return Without(d, "SignalRight"); }},
+        {"RingRoadStraightOnAtTheJunction",
+         "Ring Road",
+         {"rr.gateNorth"},
+         [](const json& d) {
+             return Cat({Before(d, Does("WaitForGreen"), true), P(158, 154, 12), P(158, 185, 12),
+                         P(158, 200, 0, "Park")});
+         }},
+        // (The right-turn stretch still wants the right indicator.)
+        {"RingRoadLeftAtTheJunction",
+         "Ring Road",
+         {"rr.gateWest"},
+         [](const json& d) {
+             return Cat({Before(d, Does("WaitForGreen"), true), P(158, 152, 10), Arc(152, 152, 6, 0, 90, 8),
+                         P(146, 158, 10), P(138, 158, 0, "Park")});
+         }},
+        // Into the road after the junction without the first gate: up the oncoming lane.
+        {"RingRoadIntoTheJunctionOnTheWrongSide",
+         "Ring Road",
+         {"rr.gateEast"},
+         [](const json&) {
+             return Cat({P(158, 94, 20), P(158, 104, 15), P(162, 114, 15), P(162, 134, 15, "SignalRight"),
+                         P(162, 150, 12, "WaitForGreen", Light()), P(162, 154, 12),
+                         Arc(170, 154, 8, 180, 90, 10), P(180, 162, 10), P(186, 162, 0, "Park")});
+         }},
+        // Back through the first gate, in reverse: first on the checked road (which fails the
+        // gear rule), then, after the continue, from the checkpoint, where the stretch's checks
+        // lie behind the car.
+        {"RingRoadBackThroughTheFirstGate",
+         "Ring Road",
+         {"rr.gateIn"},
+         [](const json& d) {
+             return Cat({Before(d, Does("Stop"), true), P(158, 118, 4, "Reverse"),
+                         P(158, 116.8f, 6, "Forward"), P(158, 134, 15, "SignalRight"),
+                         P(158, 147, 4, "Reverse"), P(158, 136, 4), P(158, 134, 0, "Park")});
+         },
+         1},
+        {"RingRoadForwardsIntoTheReverseBay",
+         "Ring Road",
+         {"rr.reverseEnter rules/ReverseGear"},
+         [](const json& d) {
+             return Cat({UpToLast(d, Does("SignalOff")), P(200, 125, 8), Arc(205, 125, 5, 180, 270, 6),
+                         P(207, 120, 5), P(208.5f, 120, 0, "Park")});
+         }},
+
+        // Old City: a check post with a timed stop at a barrier, left at the junction.
+        {"OldCityOverTheLimit",
+         "Old City",
+         {"oc.roadEnter rules/SpeedLimit20"},
+         [](const json&) {
+             return Cat({P(238, 12, 30), P(238, 60, 0, "Park")});
+         }},
+        {"OldCityInReverseGear",
+         "Old City",
+         {"oc.roadEnter rules/NoReverseOnRoad"},
+         [](const json&) {
+             return Cat({P(238, 12, 12), P(238, 26, 4, "Reverse"), P(238, 23, 4), P(238, 22, 0, "Park")});
+         }},
+        // Creeping up to the barrier instead of standing: the countdown runs, the stop rule fails.
+        {"OldCityRollsUpToTheBarrier",
+         "Old City",
+         {"oc.stopEnter rules/StopCompletely", "oc.wait"},
+         [](const json&) {
+             return Cat({P(238, 12, 12), P(238, 26, 4), P(238, 37.5f, 0, "Park")});
+         }},
+        {"OldCityWithoutTheLeftIndicator",
+         "Old City",
+         {"oc.leftEnter rules/LeftIndicator"},
+         [](const json& d) { return Without(d, "SignalLeft"); }},
+
+        // Final: every kind of zone.
+        {"FinalOverTheLimit",
+         "Final",
+         {"fn.roadEnter rules/SpeedLimit30"},
+         [](const json& d) {
+             return Cat({Before(d, At(140, 82)), P(140, 82, 45), P(172, 82, 45, "SignalLeft"),
+                         P(236, 82, 0, "Park")});
+         }},
+        {"FinalInReverseGear",
+         "Final",
+         {"fn.roadEnter rules/NoReverseOnRoad"},
+         [](const json&) {
+             return Cat({P(78, 12, 12), P(78, 30, 4, "Reverse"), P(78, 27, 4), P(78, 26, 0, "Park")});
+         }},
+        {"FinalIntoTheCones",
+         "Final",
+         {"fn.conesEnter rules/NoObstacleHit"},
+         [](const json&) {
+             return Cat({P(78, 12, 15), P(78, 20, 12), P(80.2f, 27, 12), P(80.2f, 33, 12), P(78, 40, 12),
+                         P(78, 44, 0, "Park")});
+         }},
+        {"FinalWithoutTheBrake",
+         "Final",
+         {"fn.brakeEnter rules/ApplyBrake"},
+         [](const json& d) { return Without(d, "Brake"); }},
+        {"FinalWithoutTheRightIndicator",
+         "Final",
+         {"fn.rightEnter rules/RightIndicator"},
+         [](const json& d) { return Without(d, "SignalRight"); }},
+        {"FinalAgainstTheLight",
+         "Final",
+         {"fn.lightZone"},
+         [](const json& d) {
+             return Swap(d, "WaitForGreen", "RunTheLight", {{"seconds", 1}});
+         }},
+        {"FinalStraightOnAtTheJunction",
+         "Final",
+         {"fn.gateNorth"},
+         [](const json& d) {
+             return Cat({Before(d, Does("WaitForGreen"), true), P(78, 74, 12), P(78, 100, 12),
+                         P(78, 110, 0, "Park")});
+         }},
+        {"FinalLeftAtTheJunction",
+         "Final",
+         {"fn.gateWest"},
+         [](const json& d) {
+             return Cat({Before(d, Does("WaitForGreen"), true), P(78, 72, 10), Arc(72, 72, 6, 0, 90, 8),
+                         P(66, 78, 10), P(58, 78, 0, "Park")});
+         }},
+        {"FinalIntoTheJunctionOnTheWrongSide",
+         "Final",
+         {"fn.gateEast"},
+         [](const json&) {
+             return Cat({P(78, 12, 20), P(78, 18, 15), P(78, 41, 15, "Brake"), P(82, 52, 12, "SignalRight"),
+                         P(82, 66, 12, "WaitForGreen", Light()), P(82, 74, 10), Arc(90, 74, 8, 180, 90, 10),
+                         P(96, 82, 10), P(102, 82, 0, "Park")});
+         }},
+        // Back through the first gate from the north: the course to the car park, out of it by
+        // its north gate, round the block to the junction and down the first street on the wrong
+        // side (the only way back that no other gate closes).
+        {"FinalBackDownTheFirstStreet",
+         "Final",
+         {"fn.gateIn"},
+         [](const json& d) {
+             return Cat({Before(d, Does("Reverse")), P(200, 146, 15), P(200, 150, 10),
+                         Arc(194, 150, 6, 0, 90, 8), P(174, 158, 15), P(168, 158, 10),
+                         Arc(168, 152, 6, 90, 180, 8), P(162, 140, 20), P(162, 90, 10), P(162, 86, 10),
+                         Arc(156, 86, 6, 0, -90, 8), P(146, 78, 20), P(110, 78, 15, "SignalRight"),
+                         P(92, 78, 8, "WaitForGreen", Light()), Arc(84, 72, 6, 90, 180, 8), P(78, 62, 10),
+                         P(78, 50, 0, "Park")});
+         },
+         0,
+         240},
+        {"FinalRollsUpToTheBarrier",
+         "Final",
+         {"fn.stopEnter rules/StopCompletely", "fn.wait"},
+         [](const json& d) {
+             return Cat({Before(d, At(122, 82)), P(122, 82, 4), P(132.3f, 82, 0, "Park")});
+         }},
+        {"FinalWithoutTheLeftIndicator",
+         "Final",
+         {"fn.leftEnter rules/LeftIndicator"},
+         [](const json& d) { return Without(d, "SignalLeft"); }},
+        {"FinalForwardsIntoTheReverseBay",
+         "Final",
+         {"fn.reverseEnter rules/ReverseGear"},
+         [](const json& d) {
+             return Cat({UpToLast(d, Does("SignalOff")), P(200, 106, 8), Arc(194, 106, 6, 0, 90, 6),
+                         P(193, 112, 5), P(191.5f, 112, 0, "Park")});
+         },
+         0,
+         200},
+    };
+    return drives;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct SimRun {
+    Result result;
+    json report;
+    std::vector<std::string> gameOvers;  // the trigger volumes' game-over lines, in order
+};
+
+// The level driven along `route` by the autopilot, as `zentaro sim` runs it.
+SimRun DriveRoute(const std::string& level, const json& route, double seconds, int continues,
+                  const std::string& tag) {
+    const ScratchDir data("wrong-" + tag);
+    const fs::path file = data.path() / "route.json";
+    std::ofstream(file) << json{{"points", route}}.dump(1);
+    SimRun run;
+    run.result = RunZentaro("sim --state Delhi --level \"" + level + "\" --route " + file.string() +
+                            " --max-seconds " + std::to_string(seconds) + " --continues " +
+                            std::to_string(continues) + " --data-dir " + data.str());
+    run.report = ReportOf(run.result.out);
+    std::istringstream lines(run.result.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find("[error] ");
+        if (at == std::string::npos) continue;
+        const std::string text = line.substr(at + 8);
+        for (const char* start : {"Game Over", "game over in: ", "Game Failed :"})
+            if (text.rfind(start, 0) == 0) run.gameOvers.push_back(text);
+    }
+    return run;
+}
+
+std::vector<std::string> Violations(const json& report) {
+    std::vector<std::string> texts;
+    for (const json& e : report["events"])
+        if (e["kind"] == "violation") texts.push_back(e["text"]);
+    return texts;
+}
+
+class ZoneWrongDrive : public ::testing::TestWithParam<WrongDrive> {};
+
+TEST_P(ZoneWrongDrive, FailsWithTheZonesOwnText) {
+    const WrongDrive& drive = GetParam();
+    std::vector<std::string> unknown;
+    const std::vector<Zone> zones = Zones(unknown);
+    const SimRun run =
+        DriveRoute(drive.level, drive.route(Demo(drive.level)), drive.seconds, drive.continues, drive.name);
+    ASSERT_EQ(run.result.code, 0) << run.result.out;
+    ASSERT_TRUE(run.report.is_object()) << run.result.out;
+    const json& report = run.report;
+    const std::vector<std::string> violations = Violations(report);
+    for (const std::string& key : drive.breaks) {
+        SCOPED_TRACE(key);
+        const Zone* zone = FindZone(zones, key);
+        ASSERT_NE(zone, nullptr) << "the game scene has no such zone";
+        EXPECT_EQ(zone->level, drive.level);
+        switch (zone->kind) {
+            case Zone::RuleStretch:
+            case Zone::StopLine:
+            case Zone::Gate: {
+                EXPECT_EQ(report["outcome"], "failed") << report.dump(1);
+                EXPECT_EQ(report["violation"], zone->text) << report.dump(1);
+                EXPECT_EQ(report["stars"], 0);
+                // Nothing else was broken first (a run that continues broke one thing before).
+                ASSERT_FALSE(violations.empty());
+                EXPECT_EQ(violations.front() == zone->text, drive.continues == 0) << report.dump(1);
+                EXPECT_EQ(violations.back(), zone->text);
+                if (zone->kind == Zone::Gate) {
+                    // The car stopped where it failed: at that gate, not at another of its number.
+                    const glm::vec3 car = Vec(report["car"]["position"]);
+                    const glm::vec3 reach = zone->size * 0.5f + glm::vec3(2.5f);
+                    EXPECT_LE(std::abs(car.x - zone->position.x), reach.x) << report["car"].dump();
+                    EXPECT_LE(std::abs(car.z - zone->position.z), reach.z) << report["car"].dump();
+                }
+                break;
+            }
+            case Zone::TriggerVolume:
+                // That family only logs its game over; the level goes on.
+                ASSERT_FALSE(run.gameOvers.empty()) << run.result.out;
+                EXPECT_EQ(run.gameOvers.front(), zone->text);
+                EXPECT_TRUE(report["violation"].is_null()) << report.dump(1);
+                break;
+            case Zone::TimedStop: {
+                bool counted = false;
+                for (const json& e : report["events"])
+                    if (e["kind"] == "timedNotice" &&
+                        e["text"].get<std::string>().rfind(zone->text + " ", 0) == 0)
+                        counted = true;
+                EXPECT_TRUE(counted) << "the countdown did not start\n" << report.dump(1);
+                break;
+            }
+        }
+    }
+    if (drive.continues > 0) {
+        int accepted = 0;
+        for (const json& e : report["events"]) accepted += e["kind"] == "continue" && e["accepted"] == true;
+        EXPECT_EQ(accepted, drive.continues) << report.dump(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryZone, ZoneWrongDrive, ::testing::ValuesIn(WrongDrives()),
+                         [](const ::testing::TestParamInfo<WrongDrive>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ZoneWrongDrives, EveryZoneOfEveryLayoutHasAWrongDriveAndEveryDriveBreaksAZoneOfItsLevel) {
+    std::vector<std::string> unknown;
+    const std::vector<Zone> zones = Zones(unknown);
+    EXPECT_TRUE(unknown.empty())
+        << "a zone kind without wrong drives (or a component this test should list as "
+           "breaking nothing): "
+        << unknown.front();
+    std::set<std::string> broken;
+    for (const WrongDrive& drive : WrongDrives())
+        for (const std::string& key : drive.breaks) {
+            broken.insert(key);
+            const Zone* zone = FindZone(zones, key);
+            EXPECT_NE(zone, nullptr) << drive.name << " breaks '" << key
+                                     << "', which the game scene does not have";
+            if (zone) {
+                EXPECT_EQ(zone->level, drive.level) << drive.name;
+            }
+        }
+    std::set<std::string> levels;
+    for (const Zone& zone : zones) {
+        levels.insert(zone.level);
+        EXPECT_TRUE(broken.count(zone.key)) << "no wrong drive breaks " << zone.key << " of " << zone.level;
+    }
+    EXPECT_EQ(levels.size(), LevelsByLayout().size()) << "every level has zones";
+}
+
+TEST(ZoneWrongDrives, AfterAContinueTheDemoDrivePicksTheRouteUpAtTheCheckpointAndFinishes) {
+    // The demonstration with one fault after the checkpoint: reverse gear on the checked road.
+    // After the continue the same piece is driven again, now with the stretch's checks behind
+    // the car, and the route goes on to the end.
+    const json demo = Demo("Ring Road");
+    const json route = Cat({Before(demo, Does("Stop"), true), P(158, 118, 4, "Reverse"),
+                            P(158, 116.8f, 6, "Forward"), From(demo, At(158, 122))});
+    const SimRun run = DriveRoute("Ring Road", route, 200, 1, "continue-demo");
+    ASSERT_EQ(run.result.code, 0) << run.result.out;
+    const json& report = run.report;
+    EXPECT_EQ(report["outcome"], "success") << report.dump(1);
+    std::vector<std::string> kinds;
+    for (const json& e : report["events"])
+        if (e["kind"] != "notice" && e["kind"] != "parkingNotice") kinds.push_back(e["kind"]);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"parked", "checkpoint", "violation", "continue", "reset",
+                                               "parked", "success"}))
+        << report.dump(1);
+    EXPECT_EQ(Violations(report), std::vector<std::string>{"Do not drive in reverse gear on the road"});
+    EXPECT_EQ(report["events"].back()["kind"], "success");
+    for (const json& e : report["events"])
+        if (e["kind"] == "reset") {
+            EXPECT_EQ(e["checkpoint"], "CheckpointBay");
+        }
+    EXPECT_EQ(report["stars"], 3) << "the continue cleared the violation: the pass counts in full";
+}
+
+}  // namespace
