@@ -24,19 +24,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/gl/DrawUi.h"
+#include "menu/ApplicationExit.h"
+#include "screens/ContentSpriteLoader.h"
 #include "shell/ApplicationQuitting.h"
-#include "vehicle/CarController.h"
-#include "vehicle/CarControllerInput.h"
 
 namespace {
-
-// Until the game's own scenes carry a camera, the first scene of the build list shows nothing;
-// the renderer's demo city stands in for it then.
-bool SceneHasCamera() {
-    for (engine::Camera* c : engine::Camera::enabledCameras().items())
-        if (c->isActiveAndEnabled()) return true;
-    return false;
-}
 
 // Keeps a system registered exactly as long as it lives.
 class SystemScope {
@@ -56,28 +48,6 @@ private:
 // The UI's GL objects go while the context is still current.
 struct UiGlRelease {
     ~UiGlRelease() { engine::ui::ReleaseUiGl(); }
-};
-
-// Puts the player in the driving seat: once a car exists (the level spawns it on its first
-// frame), binds a keyboard/gamepad driver to it unless something already drives it.
-class PlayerSeat final : public engine::Component {
-public:
-    void Update() override {
-        if (seated_) return;  // the car we seated the player in is still there
-        auto* car = engine::FindObjectOfType<CarController>();
-        if (!car) return;
-        for (auto* input : engine::FindObjectsOfType<CarControllerInput>(true))
-            if (input->IsInitialized()) seated_ = car;
-        if (!seated_) {
-            auto* player = gameObject().world().CreateObject("Player");
-            if (player->AddComponent<CarControllerInput>()->Initialize(car)) seated_ = car;
-            engine::Log::Info("Driving '{}' with the keyboard or a gamepad", car->name());
-        }
-    }
-
-private:
-    // A handle, so that a reloaded level (a new car) seats the player again.
-    engine::Ref<CarController> seated_;
 };
 
 }  // namespace
@@ -103,6 +73,7 @@ int RunPlay(const PlayOptions& options) {
     if (!engine::Content::Install(world, options.contentDir))
         engine::Log::Warning("Content in '{}' did not install cleanly; see the messages above",
                              options.contentDir);
+    ContentSpriteLoader::Install();  // UI pictures from content/images
     engine::RenderDemoScene::Register();
 
     engine::physics::PhysicsWorld::For(world);  // before the renderer: see the order above
@@ -128,6 +99,11 @@ int RunPlay(const PlayOptions& options) {
 
     UiGlRelease uiRelease;
     engine::FrameLoop loop(window, world);
+    // The main menu's "Quit" ends the frame loop; the game then stores what it keeps and closes.
+    struct QuitRequest {
+        engine::EventToken token;
+        ~QuitRequest() { ApplicationExit::requested.Remove(token); }
+    } quitRequest{ApplicationExit::requested.Add([&loop] { loop.RequestQuit(); })};
     loop.frameDrawn.Add([&] {
         const glm::ivec2 size = window.drawableSize();
         engine::ui::DrawUi(world, size.x, size.y);
@@ -162,11 +138,9 @@ int RunPlay(const PlayOptions& options) {
             return 2;
         }
     }
-    if (scene.empty() && !world.buildList().empty()) {
-        // Until the menus exist the game opens on the driving level; otherwise the first scene.
-        const auto& list = world.buildList();
-        scene = std::find(list.begin(), list.end(), "gameScene") != list.end() ? "gameScene" : list.front();
-    }
+    // Without a scene or a level the game starts where a player starts: the first scene of the
+    // build list (the splash, which goes on to the main menu).
+    if (scene.empty() && !world.buildList().empty()) scene = world.buildList().front();
     if (scene.empty()) scene = engine::RenderDemoScene::kName;
     if (!world.LoadSceneNow(scene)) {
         // A scene with some bad parts still plays (the problems are logged); one that built
@@ -179,15 +153,6 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "zentaro: scene '" << scene
                   << "' has errors (see the messages above); playing what loaded\n";
     }
-    if (options.scene.empty() && options.state.empty() && !SceneHasCamera()) {
-        engine::Log::Info("Scene '{}' has no camera yet; showing '{}'", scene,
-                          engine::RenderDemoScene::kName);
-        world.LoadSceneNow(engine::RenderDemoScene::kName);
-    }
-
-    engine::GameObject* seat = world.CreateObject("[PlayerSeat]");
-    engine::DontDestroyOnLoad(seat);
-    seat->AddComponent<PlayerSeat>();
 
     int code = 0;
     if (!options.screenshot.empty()) {

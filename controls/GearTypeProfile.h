@@ -1,0 +1,16 @@
+#pragma once
+// GearTypeProfile: which lever stands for which gearbox mode (authored on a GearTypeManager).
+
+#include "controls/GearValueGetter.h"
+#include "engine/core/Reflection.h"
+#include "shell/EGearType.h"
+
+struct GearTypeProfile {
+    EGearType gearType = EGearType::Automation;
+    engine::Ref<GearValueGetter> gearValueGetter;
+
+    static void Describe(engine::Fields<GearTypeProfile>& f) {
+        f("gearType", &GearTypeProfile::gearType);
+        f("gearValueGetter", &GearTypeProfile::gearValueGetter);
+    }
+};

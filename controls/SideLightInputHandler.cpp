@@ -1,0 +1,5 @@
+#include "controls/SideLightInputHandler.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+ZEN_COMPONENT(SideLightInputHandler);
