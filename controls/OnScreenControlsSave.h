@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 
+#include <string_view>
+
 #include "shell/JsonRecord.h"
+#include "shell/SaveKeys.h"
 #include "shell/Saveable.h"
 
 class OnScreenControlsSave : public Saveable {
 public:
-    static constexpr const char* kSaveKey = "OnScreenControlsSaveKey";
+    static constexpr std::string_view kSaveKey = SaveKeys::OnScreenControls;
 
     bool showOnScreenControls = true;
 

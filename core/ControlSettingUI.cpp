@@ -1,5 +1,10 @@
 #include "core/ControlSettingUI.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "core/GameManager.h"
 #include "core/ISceneFlow.h"
 #include "core/LabelText.h"
@@ -46,12 +51,27 @@ void ControlSettingUI::ApplySettingsReadOut() {
     const SettingSave& s = GameSetting::SettingsSave();
     if (engine::ui::Slider* slider = musicVolumeSlider.Get()) slider->SetValueWithoutNotify(s.musicVolume);
     if (engine::ui::Slider* slider = soundVolumeSlider.Get()) slider->SetValueWithoutNotify(s.soundVolume);
+    if (engine::ui::Text* label = musicVolumeTxt.Get()) label->SetText(VolumeReadOut(s.musicVolume));
+    if (engine::ui::Text* label = soundVolumeTxt.Get()) label->SetText(VolumeReadOut(s.soundVolume));
+}
+
+std::string ControlSettingUI::VolumeReadOut(float volume) {
+    if (!std::isfinite(volume)) volume = 0.0f;
+    const long percent = std::lround(std::clamp(volume, 0.0f, 1.0f) * 100.0f);
+    return fmt::format("{}%", percent);
+}
+
+std::string ControlSettingUI::SensitivityReadOut(float sensitivity) {
+    if (!std::isfinite(sensitivity)) sensitivity = 0.0f;
+    return fmt::format("{:.1f}x", sensitivity);
 }
 
 void ControlSettingUI::ApplyControlsReadOut() {
     const ControlSave& c = GameSetting::ControlsSave();
     if (engine::ui::Slider* slider = steerSensitivitySlider.Get())
         slider->SetValueWithoutNotify(c.steerSensitivity);
+    if (engine::ui::Text* label = steerSensitivityTxt.Get())
+        label->SetText(SensitivityReadOut(c.steerSensitivity));
     ShowReadOut(controlImage.Get(), c.leftHanded ? leftControlSprite : rightControlSprite,
                 controlSchemeTxt.Get(), c.leftHanded ? "Left Hand" : "Right Hand");
     const bool manual = c.gearType == EGearType::Manual;
@@ -108,6 +128,9 @@ void ControlSettingUI::Describe(engine::Fields<ControlSettingUI>& f) {
     f("musicVolumeSlider", &ControlSettingUI::musicVolumeSlider);
     f("soundVolumeSlider", &ControlSettingUI::soundVolumeSlider);
     f("steerSensitivitySlider", &ControlSettingUI::steerSensitivitySlider);
+    f("musicVolumeTxt", &ControlSettingUI::musicVolumeTxt);
+    f("soundVolumeTxt", &ControlSettingUI::soundVolumeTxt);
+    f("steerSensitivityTxt", &ControlSettingUI::steerSensitivityTxt);
     f("steeringImage", &ControlSettingUI::steeringImage);
     f("steerSprite", &ControlSettingUI::steerSprite);
     f("buttonSprite", &ControlSettingUI::buttonSprite);

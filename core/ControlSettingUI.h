@@ -4,6 +4,9 @@
 // gearbox and steering style (picture and localized label); restart and back-to-levels buttons
 // leave the level.
 //
+// Each slider has an optional read-out label next to it: the volumes as whole percentages
+// ("80%"), the steering sensitivity as a multiplier with one decimal ("1.5x").
+//
 // While the panel is shown the game is paused (time scale 0); when it is hidden, by any means,
 // the game runs again. Every read-out follows every change of the settings records, so a value
 // changed elsewhere (another screen, a reset) shows at once.
@@ -33,6 +36,9 @@ public:
     engine::Ref<engine::ui::Slider> musicVolumeSlider;
     engine::Ref<engine::ui::Slider> soundVolumeSlider;
     engine::Ref<engine::ui::Slider> steerSensitivitySlider;
+    engine::Ref<engine::ui::Text> musicVolumeTxt;
+    engine::Ref<engine::ui::Text> soundVolumeTxt;
+    engine::Ref<engine::ui::Text> steerSensitivityTxt;
 
     engine::Ref<engine::ui::Image> steeringImage;
     std::string steerSprite;
@@ -59,6 +65,11 @@ public:
     void ApplyControlsReadOut();
     void RestartLevel();
     void ReturnToLevelSelection();
+
+    // "80%" for 0.8 (rounded to a whole percent, kept within 0..100).
+    static std::string VolumeReadOut(float volume);
+    // "1.5x" for 1.5 (one decimal).
+    static std::string SensitivityReadOut(float sensitivity);
 
     void Awake() override;
     void OnEnable() override;

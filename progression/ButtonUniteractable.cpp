@@ -11,6 +11,9 @@ void ButtonUniteractable::Start() {
 }
 
 void ButtonUniteractable::MakeButtonInteractable(bool on) {
+    // A button on a panel that opens is set up by the panel in the same frame, before its own
+    // first frame has found the group.
+    if (!group) group = GetComponent<engine::ui::CanvasGroup>();
     if (engine::ui::CanvasGroup* g = group.Get()) {
         g->interactable = on;
         g->alpha = on ? enabledAlpha : disabledAlpha;

@@ -1,7 +1,7 @@
 #pragma once
 // ButtonUniteractable: turns a button's group of controls on and off as one: interactable with
 // full opacity, or not interactable and faded to disabledAlpha. The group is the CanvasGroup on
-// the same object, found on the first frame.
+// the same object, found on the first frame (or by the first call that comes before it).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -8,6 +8,7 @@
 #include "core/GameEvent.h"
 #include "core/GameManager.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
+#include "core/LocalizationManager.h"
 #include "core/MusicPlayer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,14 @@ void PauseMusic(bool pause) {
     if (MusicPlayer* music = MusicPlayer::Instance()) pause ? music->PauseMusic() : music->ResumeMusic();
 }
 }  // namespace
+
+std::string GameoverUIHandler::BestTimeText(float bestTime) {
+    // The prefix is a text key, shown in the current language ("Best: " itself in English).
+    std::string prefix = kBestTimePrefix;
+    if (LocalizationManager* texts = LocalizationManager::GetInsatance())
+        prefix = texts->GetCurrentLanguageText(kBestTimePrefix);
+    return prefix + ToTimeFormat(WholeSeconds(bestTime));
+}
 
 void GameoverUIHandler::Start() {
     if (GameEvent* events = GameEvent::Instance()) {
@@ -94,7 +103,7 @@ void GameoverUIHandler::HandleLevelSuccess() {
 }
 
 void GameoverUIHandler::UpdateGameCompleteUI(const GamePlayData& data, float bestTime) {
-    SetText(bestTimeTxt, "Best: " + ToTimeFormat(WholeSeconds(bestTime)));
+    SetText(bestTimeTxt, BestTimeText(bestTime));
     SetText(reachedTimeTxt, ToTimeFormat(WholeSeconds(data.TimeTakenToFinish)));
     SetActive(gameSuccessPanel, true);
     if (StarController* row = starController.Get()) row->ShowStars(data.NumberOfStars);
@@ -131,6 +140,7 @@ void GameoverUIHandler::PlaySound(const engine::audio::AudioClipPtr& clip) {
     if (!GameSetting::SettingsSave().soundOn()) return;
     if (engine::audio::AudioSource* source = gameOverSource.Get()) {
         source->clip = clip;
+        source->volume = GameSetting::SettingsSave().soundVolume;
         source->Play();
     }
 }
@@ -184,5 +194,24 @@ void GameoverUIHandler::Describe(engine::Fields<GameoverUIHandler>& f) {
 }
 
 ZEN_COMPONENT(GameoverUIHandler);
+
+namespace {
+// The result panels' buttons are bound in content.
+const bool registered = [] {
+    engine::MethodRegistry::Register("GameoverUIHandler", "LoadNextLevel",
+                                     [](engine::Component& c, const nlohmann::json&) {
+                                         static_cast<GameoverUIHandler&>(c).LoadNextLevel();
+                                     });
+    engine::MethodRegistry::Register("GameoverUIHandler", "RestartLevel",
+                                     [](engine::Component& c, const nlohmann::json&) {
+                                         static_cast<GameoverUIHandler&>(c).RestartLevel();
+                                     });
+    engine::MethodRegistry::Register("GameoverUIHandler", "ReturnToLevelSelection",
+                                     [](engine::Component& c, const nlohmann::json&) {
+                                         static_cast<GameoverUIHandler&>(c).ReturnToLevelSelection();
+                                     });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Script::LicenseLevel

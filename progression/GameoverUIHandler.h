@@ -13,8 +13,9 @@
 // stops the failure sound and resumes the music.
 //
 // Times are shown as minutes and seconds without leading zeros, truncated to whole seconds:
-// 65 s is "1:5"; hours are dropped (3725 s is "2:5"). The buttons leave through an interstitial
-// chance and a scene load.
+// 65 s is "1:5"; hours are dropped (3725 s is "2:5"). The result sounds play at the sound volume.
+// The buttons (bound in content to LoadNextLevel, RestartLevel, ReturnToLevelSelection) leave
+// through a scene load.
 
 #include <string>
 
@@ -37,6 +38,8 @@ class GameoverUIHandler : public engine::Component {
 public:
     // The tutorial level, whose pass shows only the tutorial-complete panel.
     static constexpr const char* kTutorialLevelName = "Open Ground";
+    // Text key of the best time's prefix.
+    static constexpr const char* kBestTimePrefix = "Best: ";
 
     engine::Ref<engine::ui::Text> bestTimeTxt;
     engine::Ref<engine::ui::Text> reachedTimeTxt;
@@ -53,6 +56,8 @@ public:
     void HandleLevelSuccess();
     void HandleLevelFailed(const std::string& message);
     void UpdateGameCompleteUI(const GamePlayData& data, float bestTime);
+    // "Best: " (in the current language) followed by the time.
+    static std::string BestTimeText(float bestTime);
     // "m:s" of whole seconds (negative times show as 0:0).
     static std::string ToTimeFormat(int seconds);
     // Whole seconds of a time, truncated toward zero and kept within the int range.

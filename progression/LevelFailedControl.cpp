@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "progression/ButtonUniteractable.h"
 #include "progression/CurrentLevel.h"
 #include "progression/MenuHandOver.h"
 #include "progression/ResultScreenAds.h"
@@ -18,6 +19,14 @@ bool LevelHasCheckPoints() {
     return level && level->hasCheckPoint;
 }
 }  // namespace
+
+void LevelFailedControl::SetContinueInteractable(bool on) {
+    engine::ui::Button* button = contBtn.Get();
+    if (!button) return;
+    button->SetInteractable(on);
+    // A button drawn as a group (face, shadow, icon, label) fades as a whole.
+    if (auto* group = button->GetComponent<ButtonUniteractable>()) group->MakeButtonInteractable(on);
+}
 
 void LevelFailedControl::Awake() {
     IResultScreenAds* ads = ResultScreenAds::Find();
@@ -42,10 +51,10 @@ void LevelFailedControl::OnEnable() {
         return;
     }
     if (!LevelHasCheckPoints() || !_hasCheckPoint) {
-        button->SetInteractable(false);
+        SetContinueInteractable(false);
         return;
     }
-    button->SetInteractable(ResultScreenAds::IsRewardedAdAvailable());
+    SetContinueInteractable(ResultScreenAds::IsRewardedAdAvailable());
     clickButton_ = button;
     clickToken_ = button->onClick.AddListener([this] { ContinueBtnHandle(); });
 }
@@ -67,7 +76,7 @@ engine::Routine LevelFailedControl::ECheckPoint() {
 
 void LevelFailedControl::ContinueBtnHandle() {
     ResultScreenAds::ShowContinueRewardedAd();
-    if (engine::ui::Button* button = contBtn.Get()) button->SetInteractable(false);
+    SetContinueInteractable(false);
 }
 
 void LevelFailedControl::RestartGameToCheckpoint(bool success) {
@@ -99,5 +108,21 @@ void LevelFailedControl::Describe(engine::Fields<LevelFailedControl>& f) {
 }
 
 ZEN_COMPONENT(LevelFailedControl);
+
+namespace {
+// The failed panel's restart and back buttons are bound in content (the continue button is bound
+// in code while the panel is shown).
+const bool registered = [] {
+    engine::MethodRegistry::Register("LevelFailedControl", "RestartLevel",
+                                     [](engine::Component& c, const nlohmann::json&) {
+                                         static_cast<LevelFailedControl&>(c).RestartLevel();
+                                     });
+    engine::MethodRegistry::Register("LevelFailedControl", "ReturnToLevelSelection",
+                                     [](engine::Component& c, const nlohmann::json&) {
+                                         static_cast<LevelFailedControl&>(c).ReturnToLevelSelection();
+                                     });
+    return true;
+}();
+}  // namespace
 
 }  // namespace Script::LicenseLevel

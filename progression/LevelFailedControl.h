@@ -5,8 +5,9 @@
 // While the panel is shown it watches whether a checkpoint has been reached. When it is shown,
 // the continue button is interactable only for a level with checkpoints that has reached one,
 // and then only while a rewarded ad is available; pressing it asks for the ad and greys the
-// button. A watched ad resets the level to its checkpoint (GameEvent.ResetToCheckPoint), skips
-// the next interstitial once and hides panelLevelUI.
+// button (the whole button fades when it carries a ButtonUniteractable). A watched ad resets the
+// level to its checkpoint (GameEvent.ResetToCheckPoint), skips the next interstitial once and
+// hides panelLevelUI.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     engine::Routine ECheckPoint();
+    void SetContinueInteractable(bool on);
 
     engine::Ref<engine::Component> ads_;  // the ad controller subscribed to
     engine::EventToken watchedToken_ = engine::kNoToken;

@@ -1,5 +1,8 @@
 #include "progression/ResultScreenExits.h"
 
+#include <algorithm>
+
+#include "core/ISceneFlow.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "progression/MenuHandOver.h"
@@ -7,16 +10,37 @@
 
 namespace Script::LicenseLevel {
 
+namespace {
+ISceneFlow* SceneFlow() {
+    return engine::FindObjectOfType<ISceneFlow>(true);
+}
+}  // namespace
+
 bool ResultScreenExits::LoadLevelScene(const LicenseLevelDataScriptable& level) {
     MenuHandOver::imageLoad = level.levelImage;
-    if (engine::World::Get().LoadScene(level.sceneToLoad)) return true;
-    engine::Log::Error("Level '{}' names scene {} (sceneToLoad), which is not in the build list",
-                       level.levelName, level.sceneToLoad);
-    return false;
+    engine::World& world = engine::World::Get();
+    if (level.sceneToLoad < 0 || level.sceneToLoad >= static_cast<int>(world.buildList().size())) {
+        engine::Log::Error("Level '{}' names scene {} (sceneToLoad), which is not in the build list",
+                           level.levelName, level.sceneToLoad);
+        return false;
+    }
+    if (request_ && request_(level.sceneToLoad)) return true;
+    if (ISceneFlow* flow = SceneFlow(); flow && level.sceneToLoad == world.activeScene().buildIndex) {
+        flow->RestartLevel();
+        return true;
+    }
+    return static_cast<bool>(world.LoadScene(level.sceneToLoad));
 }
 
 bool ResultScreenExits::LoadLevelSelection() {
     MenuHandOver::UIViewToLoad = MenuHandOver::kLevelSelectionView;
+    const auto& list = engine::World::Get().buildList();
+    const auto menu = std::find(list.begin(), list.end(), KelmoConstants::SceneNames::MainScene);
+    if (request_ && menu != list.end() && request_(static_cast<int>(menu - list.begin()))) return true;
+    if (ISceneFlow* flow = SceneFlow(); flow && MenuHandOver::LaskUnlockedLevel) {
+        flow->ReturnToLevelSelection();
+        return true;
+    }
     return static_cast<bool>(engine::World::Get().LoadScene(KelmoConstants::SceneNames::MainScene));
 }
 

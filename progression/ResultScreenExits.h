@@ -2,6 +2,20 @@
 // ResultScreenExits: the scene loads that leave a level's result screen — a level's own scene
 // (its sceneToLoad build index), or the main menu opened on the level list. The loading screen
 // shows the level's picture (MenuHandOver).
+//
+// Where the scene flow (ISceneFlow in the loaded scenes) can do what is asked, it does, so the
+// load goes through the loading screen: reloading the running scene (restart, or the next level,
+// which plays in the same scene), and the main menu scrolled to the last unlocked level. The
+// flow has no way to scroll the level list anywhere else, so the way back after a pass (which
+// scrolls past the passed level) and every load without a flow go to the scene directly.
+//
+// The game's scene loader (menu layer) goes further: while it exists it installs a scene request
+// (SetSceneRequest) and every load here goes through it, with the loading screen, serialised with
+// every other request (a double tap loads once); the hand-over values are set before, so the
+// level list scrolls where MenuHandOver says. Runs that start in a level without the menus
+// (`zentaro play --state --level`, the level tests) have no loader and use the paths above.
+
+#include <functional>
 
 #include "progression/LicenseLevelDataScriptable.h"
 
@@ -11,10 +25,20 @@ class ResultScreenExits {
 public:
     ResultScreenExits() = delete;
 
+    // Asks for a scene by build index, with the loading screen; false when it cannot (the loader
+    // is gone), and the paths without it are taken.
+    using SceneRequest = std::function<bool(int buildIndex)>;
+    // Installs (or, with an empty function, removes) the scene loader's request.
+    static void SetSceneRequest(SceneRequest request) { request_ = std::move(request); }
+    static bool HasSceneRequest() { return static_cast<bool>(request_); }
+
     // Loads the scene that plays `level`; false (logged) when there is no such scene.
     static bool LoadLevelScene(const LicenseLevelDataScriptable& level);
-    // Loads the main menu, which opens on the level list.
+    // Loads the main menu, which opens on the level list (scrolled as MenuHandOver says).
     static bool LoadLevelSelection();
+
+private:
+    static inline SceneRequest request_;
 };
 
 }  // namespace Script::LicenseLevel

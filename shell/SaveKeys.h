@@ -26,6 +26,8 @@ inline constexpr std::string_view LevelIndexTitle = "levelIndexTitle";
 
 // Vehicle and controls.
 inline constexpr std::string_view MobileControlsIndex = "MobileControlsIndex";
+// JSON record: whether the on-screen driving controls are shown (a desktop player may hide them).
+inline constexpr std::string_view OnScreenControls = "OnScreenControlsSaveKey";
 
 // Ads and consent.
 inline constexpr std::string_view RewardAdViewCount = "key_reward_ad_view_count";

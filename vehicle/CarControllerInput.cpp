@@ -233,7 +233,13 @@ void CarControllerInput::UpdateSteering(float dt) {
 void CarControllerInput::UpdateManualCameraRotation() {
     using namespace engine::input;
     if (const Mouse* mouse = Mouse::current()) {
-        if (RotateCameraWithMousePressed && !ViewDeltaFromGamepad)
+        // The mouse also works the on-screen controls: moving it over them, or dragging a control
+        // it pressed (the wheel, the gear knob), does not turn the camera.
+        if (mouse->WasPressedThisFrame(MouseButton::Left)) mousePressOnControl_ = IsOverOnScreenControl(mouse->position());
+        if (!mouse->IsDown(MouseButton::Left)) mousePressOnControl_ = false;
+        if (!ViewDeltaFromGamepad && (mousePressOnControl_ || IsOverOnScreenControl(mouse->position())))
+            ManualCameraRotation = false;
+        else if (RotateCameraWithMousePressed && !ViewDeltaFromGamepad)
             ManualCameraRotation = mouse->IsDown(MouseButton::Left);
         else
             ManualCameraRotation = glm::dot(ViewDelta, ViewDelta) > 0.05f;

@@ -137,6 +137,7 @@ private:
 
     // Touch tracking for camera rotation.
     int touchCount_ = 0;
+    bool mousePressOnControl_ = false;  // the held left button went down over an on-screen control
     std::vector<int> touchesInProgress_;  // ids
     int rotateTouch_ = 0;                 // id of the rotating touch; 0 = none
     std::vector<engine::ui::UiRaycastHit> uiHits_;

@@ -21,7 +21,11 @@ glm::vec2 SquarePoint(float angle) {
 
 std::shared_ptr<const Sprite> Image::activeSprite() const {
     if (sprite.empty()) return nullptr;
-    if (!cached_ || cached_->id != sprite) cached_ = SpriteRegistry::Find(sprite);
+    const std::uint64_t generation = SpriteRegistry::generation();
+    if (!cached_ || cached_->id != sprite || cachedGeneration_ != generation) {
+        cached_ = SpriteRegistry::Find(sprite);
+        cachedGeneration_ = generation;
+    }
     return cached_;
 }
 

@@ -47,6 +47,7 @@ private:
     void Filled(UiMeshBuilder& mesh, const Rect& r, glm::vec4 c, const UiTextureRef& tex);
 
     mutable std::shared_ptr<const Sprite> cached_;
+    mutable std::uint64_t cachedGeneration_ = 0;
 };
 
 }  // namespace engine::ui

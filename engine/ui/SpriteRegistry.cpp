@@ -14,6 +14,7 @@ struct Registry {
     SpriteRegistry::Loader loader;
     std::set<std::string> missing;
     std::uint64_t nextUid = 1;
+    std::uint64_t generation = 1;
 };
 Registry& R() {
     static Registry r;
@@ -65,8 +66,11 @@ bool SpriteRegistry::Register(const std::string& id, int width, int height, std:
     }
     R().sprites[id] = Make(id, width, height, std::move(rgba), border, ppu);
     R().missing.erase(id);
+    ++R().generation;
     return true;
 }
+
+std::uint64_t SpriteRegistry::generation() { return R().generation; }
 
 void SpriteRegistry::SetLoader(Loader loader) {
     R().loader = std::move(loader);
@@ -94,11 +98,15 @@ std::shared_ptr<const Sprite> SpriteRegistry::Find(const std::string& id) {
     return s;
 }
 
-void SpriteRegistry::Remove(const std::string& id) { R().sprites.erase(id); }
+void SpriteRegistry::Remove(const std::string& id) {
+    R().sprites.erase(id);
+    ++R().generation;
+}
 
 void SpriteRegistry::Clear() {
     R().sprites.clear();
     R().missing.clear();
+    ++R().generation;
 }
 
 }  // namespace engine::ui

@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<const Sprite> Find(const std::string& id);
     static void Remove(const std::string& id);
     static void Clear();  // everything but the built-in shapes
+    // Changes whenever a sprite is registered, replaced or removed: holders of a sprite look it up
+    // again only then (a mirror's picture is replaced under the same id ten times a second).
+    static std::uint64_t generation();
 };
 
 }  // namespace engine::ui

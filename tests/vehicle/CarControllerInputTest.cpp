@@ -287,6 +287,33 @@ void AddPedal(World& world) {
 }
 }  // namespace
 
+// With a mouse working the on-screen controls: moving over a control, or dragging one that the
+// button pressed, does not turn the camera; the same motion over the road does.
+TEST(CarControllerInput, TheMouseOnAnOnScreenControlDoesNotTurnTheCamera) {
+    DriverInput d;
+    ui::Canvas::SetScreenSize(800, 600);
+    AddPedal(d.world);
+    CarControllerInput& p = *d.player;
+
+    d.mouse->SetPosition({700, 100});  // over the pedal
+    d.Frame();
+    d.mouse->Move({-20, 0});
+    d.Frame();
+    EXPECT_FALSE(p.ManualCameraRotation) << "moving over the pedal";
+
+    d.mouse->SetButton(MouseButton::Left, true);  // press the pedal and drag off it
+    d.Frame();
+    d.mouse->Move({-400, 0});
+    d.Frame();
+    EXPECT_FALSE(p.ManualCameraRotation) << "dragging what the button pressed";
+    d.mouse->SetButton(MouseButton::Left, false);
+    d.Frame();
+
+    d.mouse->Move({-20, 0});  // over the road now
+    d.Frame();
+    EXPECT_TRUE(p.ManualCameraRotation);
+}
+
 TEST(CarControllerInput, AFingerOnAnOnScreenControlNeverTurnsTheCamera) {
     DriverInput d(Phone());
     AddPedal(d.world);

@@ -149,3 +149,21 @@ TEST(DrawListTest, TextDrawsItsGlyphRuns) {
 }
 
 }  // namespace
+
+// A picture replaced under the same id (a mirror camera's latest frame) shows at once, and a
+// removed one falls back to the plain colour.
+TEST(DrawListTest, AnImageShowsTheSpriteRegisteredLastUnderItsId) {
+    UiScene ui;
+    Image* img = ui.Box("mirror", nullptr, {0, 0}, {40, 20}, {1, 1, 1, 1})->GetComponent<Image>();
+    ASSERT_TRUE(SpriteRegistry::Register("test/replaced", 2, 1, std::vector<std::uint8_t>(8, 10)));
+    img->sprite = "test/replaced";
+    const auto first = img->activeSprite();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(SpriteRegistry::Register("test/replaced", 4, 2, std::vector<std::uint8_t>(32, 20)));
+    const auto second = img->activeSprite();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->uid, first->uid);
+    EXPECT_EQ(second->width, 4);
+    SpriteRegistry::Remove("test/replaced");
+    EXPECT_EQ(img->activeSprite(), nullptr);
+}
