@@ -1,6 +1,9 @@
 #include "core/ControlUIShowComponent.h"
 
+#include "core/GameEvent.h"
 #include "core/GameManager.h"
+#include "core/GlobalTrafficRuleEventHandler.h"
+#include "core/PanelsHandlerEvent.h"
 #include "core/ICurrentLevelInfo.h"
 #include "core/TweenedPanel.h"
 #include "engine/core/ComponentRegistry.h"
@@ -17,10 +20,39 @@ void ControlUIShowComponent::Awake() {
     }
     if (auto* button = pauseButton->GetComponent<engine::ui::Button>())
         bindings_.Add(*button, button->onClick, [this] { Pause(); });
+    bindings_.Add(PanelsHandlerEvent::OnRequestExitPanelOpen, [this] { OnBackKeyWithNoPanelOpen(); });
+}
+
+void ControlUIShowComponent::Start() { SubscribeToLevel(); }
+
+void ControlUIShowComponent::Update() {
+    // The level's event hubs may join after this screen (a scene built in pieces).
+    if (!outcomeSource_ || !resetSource_) SubscribeToLevel();
+}
+
+void ControlUIShowComponent::SubscribeToLevel() {
+    if (auto* outcome = GlobalTrafficRuleEventHandler::Instance(); outcome && !outcomeSource_) {
+        outcomeSource_ = outcome;
+        outcomeToken_ = outcome->onLevelCompleteInstant.Add([this](EGameState) { levelOver_ = true; });
+    }
+    if (auto* events = GameEvent::Instance(); events && !resetSource_) {
+        resetSource_ = events;
+        resetToken_ = events->onResetLevelEvent.Add([this] { levelOver_ = false; });
+    }
 }
 
 void ControlUIShowComponent::OnDestroy() {
     bindings_.Release();
+    // The level's event hubs may already be gone when the scene is torn down.
+    if (auto* outcome = dynamic_cast<GlobalTrafficRuleEventHandler*>(outcomeSource_.Get()))
+        outcome->onLevelCompleteInstant.Remove(outcomeToken_);
+    if (auto* events = dynamic_cast<GameEvent*>(resetSource_.Get())) events->onResetLevelEvent.Remove(resetToken_);
+}
+
+void ControlUIShowComponent::OnBackKeyWithNoPanelOpen() {
+    engine::GameObject* pauseButton = gamePauseBtn.Get();
+    if (levelOver_ || GameManager::IsGamePaused() || !pauseButton || !pauseButton->activeInHierarchy()) return;
+    Pause();
 }
 
 void ControlUIShowComponent::Pause() {

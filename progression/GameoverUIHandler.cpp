@@ -159,6 +159,10 @@ void GameoverUIHandler::ResetOperator() {
 }
 
 void GameoverUIHandler::LoadNextLevel() {
+    // The scene load starts a frame later; a second tap before that would switch the selection
+    // once more and skip a level. One press per result screen.
+    if (nextLevelRequested_) return;
+    nextLevelRequested_ = true;
     LevelUnlockManager* manager = LevelUnlockManager::Instance();
     if (manager) manager->SwitchNextLevel();
     if (const auto level = CurrentLevel::Get()) ResultScreenExits::LoadLevelScene(*level);

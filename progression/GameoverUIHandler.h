@@ -78,6 +78,7 @@ public:
     static void Describe(engine::Fields<GameoverUIHandler>& f);
 
 private:
+    bool nextLevelRequested_ = false;  // Next Level was pressed; the load is under way
     engine::Routine EShowGameComplete();
 
     engine::Ref<GameEvent> events_;

@@ -8,7 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "core/GameEvent.h"
 #include "core/GameManager.h"
+#include "core/GlobalTrafficRuleEventHandler.h"
 #include "core/PanelsHandlerEvent.h"
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
@@ -122,6 +124,28 @@ TEST_F(LevelHudTest, TheBackKeyClosesThePausePanelBeforeAskingToLeave) {
     EXPECT_EQ(exitRequests, 0);
     PressBack();
     EXPECT_EQ(exitRequests, 1) << "with no panel open the back key asks to leave";
+    Step(kPanelFrames);
+    EXPECT_TRUE(pausePanel->activeSelf()) << "and, while driving, pauses";
+    EXPECT_TRUE(GameManager::IsGamePaused());
+    PressBack();
+    Step(kPanelFrames);
+    EXPECT_FALSE(GameManager::IsGamePaused());
+}
+
+TEST_F(LevelHudTest, OnceTheLevelIsOverTheBackKeyDoesNotPauseUntilAContinue) {
+    auto* outcome = world().CreateObject("Outcome")->AddComponent<GlobalTrafficRuleEventHandler>();
+    auto* events = world().CreateObject("Events")->AddComponent<GameEvent>();
+    Step();
+    outcome->OnLevelFailedCall("You hit an obstacle");
+    PressBack();
+    Step(kPanelFrames);
+    EXPECT_FALSE(pausePanel->activeSelf());
+    EXPECT_FALSE(GameManager::IsGamePaused());
+
+    events->ResetToCheckPoint();  // a continue: driving again
+    PressBack();
+    Step(kPanelFrames);
+    EXPECT_TRUE(pausePanel->activeSelf());
 }
 
 }  // namespace

@@ -318,7 +318,8 @@ TEST_F(ResultScreenTest, LeavingAPassedLevelScrollsPastItAndTheNextLevelButtonLo
 
     Choose(1);
     results->LoadNextLevel();
-    EXPECT_EQ(state->GetCurrentSelectedLevel().Get(), Level(2).Get());
+    results->LoadNextLevel();  // a double tap before the load starts
+    EXPECT_EQ(state->GetCurrentSelectedLevel().Get(), Level(2).Get()) << "one level on, not two";
     EXPECT_EQ(MenuHandOver::imageLoad, "card2") << "the loading screen shows the new level";
     Frames(1);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Main_Menu_template", "Main_Menu_template", "gameScene"}))
