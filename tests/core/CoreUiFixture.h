@@ -12,6 +12,7 @@
 #include "core/LanguageManager.h"
 #include "core/PanelsHandlerEvent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "shell/GameSetting.h"
@@ -42,6 +43,15 @@ protected:
     engine::World& world() { return ui->world; }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) ui->world.Step(1.0f / 60);
+    }
+    // The back key (Escape), held for one frame.
+    void PressBack() {
+        auto* keys = input->FirstDevice<engine::input::Keyboard>();
+        ASSERT_NE(keys, nullptr);
+        keys->SetKey(SDL_SCANCODE_ESCAPE, true);
+        Step();
+        keys->SetKey(SDL_SCANCODE_ESCAPE, false);
+        Step();
     }
     // A tap on the centre of a UI object's rect.
     void TapOn(engine::GameObject& g) {

@@ -55,13 +55,6 @@ protected:
     }
     GameObject* Card() const { return Child(*panel, "Card"); }
     ControlSettingUI* Settings() const { return panel->GetComponent<ControlSettingUI>(); }
-    void PressBack() {
-        auto* keys = input->FirstDevice<engine::input::Keyboard>();
-        keys->SetKey(SDL_SCANCODE_ESCAPE, true);
-        Step();
-        keys->SetKey(SDL_SCANCODE_ESCAPE, false);
-        Step();
-    }
     // A tap `fraction` of the way along a slider's travel.
     void TapSlider(const std::string& slider, float fraction) {
         GameObject& area = Named(Named(*Card(), slider), "HandleArea");

@@ -81,7 +81,23 @@ protected:
     }
     LevelRef Level(std::size_t position) const { return state->levelInfos[position]; }
 
+    // The four levels the result screens are tried on (a tutorial first, checkpoints in the last
+    // two), each played in build index 2, with the scene loads recorded in `loaded` instead of built.
+    void MakeResultScreenLevels() {
+        MakeState({{"Open Ground", 0, false, true},
+                   {"Market Road", 1},
+                   {"Ring Road", 2, true},
+                   {"Final", 3, true}});
+        world.SetBuildList({"Splash_template", "Main_Menu_template", "gameScene"});
+        world.SetSceneBuilder([this](const std::string& name, engine::World&, engine::Scene&) {
+            loaded.push_back(name);
+            return true;
+        });
+        for (std::size_t i = 0; i < state->levelInfos.size(); ++i) Level(i)->sceneToLoad = 2;
+    }
+
     LevelUnlockManager* manager = nullptr;
+    std::vector<std::string> loaded;  // scenes asked for, once MakeResultScreenLevels ran
     std::shared_ptr<LevelStateData> state;
 
 private:

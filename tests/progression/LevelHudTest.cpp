@@ -46,13 +46,6 @@ protected:
     std::string ClockText() const {
         return Named(*hud, "LevelTimer").GetComponentInChildren<engine::ui::Text>()->text;
     }
-    void PressBack() {
-        auto* keys = input->FirstDevice<engine::input::Keyboard>();
-        keys->SetKey(SDL_SCANCODE_ESCAPE, true);
-        Step();
-        keys->SetKey(SDL_SCANCODE_ESCAPE, false);
-        Step();
-    }
 
     StarSystemHandler* clock = nullptr;
     GameObject* hud = nullptr;

@@ -63,16 +63,7 @@ protected:
     ResultScreenPrefabTest() {
         PanelsHandlerEvent::ResetForTests();
         engine::ui::Canvas::SetScreenSize(1280, 720);
-        MakeState({{"Open Ground", 0, false, true},
-                   {"Market Road", 1},
-                   {"Ring Road", 2, true},
-                   {"Final", 3, true}});
-        world.SetBuildList({"Splash_template", "Main_Menu_template", "gameScene"});
-        world.SetSceneBuilder([this](const std::string& name, engine::World&, engine::Scene&) {
-            loaded.push_back(name);
-            return true;
-        });
-        for (std::size_t i = 0; i < state->levelInfos.size(); ++i) Level(i)->sceneToLoad = 2;
+        MakeResultScreenLevels();
         panels = world.CreateObject("Panels")->AddComponent<ScenePanelsManager>();
         taps = world.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
     }
@@ -123,7 +114,6 @@ protected:
     engine::ui::EventSystem* taps = nullptr;
     GameObject* screen = nullptr;
     GameoverUIHandler* results = nullptr;
-    std::vector<std::string> loaded;
 };
 
 using Names = std::vector<std::string>;

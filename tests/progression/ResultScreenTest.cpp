@@ -60,20 +60,8 @@ engine::audio::AudioClipPtr Clip(const std::string& name) {
 class ResultScreenTest : public GameSceneTest {
 protected:
     ResultScreenTest() {
-        MakeState({{"Open Ground", 0, false, true},
-                   {"Market Road", 1},
-                   {"Ring Road", 2, true},
-                   {"Final", 3, true}});
-        // Scene loads are recorded instead of built.
-        world.SetBuildList({"Splash_template", "Main_Menu_template", "gameScene"});
-        world.SetSceneBuilder([this](const std::string& name, engine::World&, engine::Scene&) {
-            loaded.push_back(name);
-            return true;
-        });
-        for (std::size_t i = 0; i < state->levelInfos.size(); ++i) {
-            Level(i)->sceneToLoad = 2;
-            Level(i)->levelImage = "card" + std::to_string(i);
-        }
+        MakeResultScreenLevels();
+        for (std::size_t i = 0; i < state->levelInfos.size(); ++i) Level(i)->levelImage = "card" + std::to_string(i);
     }
 
     // The result screen as the game scene carries it, the level chosen and started.
@@ -139,7 +127,6 @@ protected:
     engine::audio::AudioSource* source = nullptr;
     std::vector<StarUI*> stars;
     FakeAds* ads = nullptr;
-    std::vector<std::string> loaded;
 };
 
 TEST_F(ResultScreenTest, APassRaisesOnlyTheBestValuesItBeatsAndUnlocksTheNextLevel) {
