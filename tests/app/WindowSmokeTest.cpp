@@ -1,5 +1,7 @@
-// The game in a real window (offscreen video driver): a driving scene and a UI panel with Hindi
-// text are rendered, saved as PNGs, and checked for the colours that belong at known places.
+// The game in a real window (offscreen video driver): a driving scene, a UI panel with Hindi
+// text and the game's own screens (main menu, level list, the driving screen in English and
+// Hindi, a result panel) are rendered, saved as PNGs, and checked for the colours that belong at
+// known places.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Image.h"
 #include "tests/support/ZentaroRun.h"
 
@@ -33,10 +36,16 @@ protected:
 
     // Renders `scene` for ten frames and loads the screenshot; skips the test when the machine
     // cannot give the game a window with a GL context.
-    engine::Image Screenshot(const std::string& scene) {
-        const fs::path png = dir_ / (scene + ".png");
-        const zentaro_test::Result r = zentaro_test::RunZentaro("play --scene " + scene + " --screenshot " + png.string() + " --frames 10 --data-dir " +
-                              (dir_ / "data").string());
+    engine::Image Screenshot(const std::string& scene, int frames = 10) {
+        return Capture("--scene " + scene, scene, frames, dir_ / "data");
+    }
+    // Any `play` selection (`--scene …` or `--state … --level …`), with its own data folder.
+    engine::Image Capture(const std::string& selection, const std::string& name, int frames,
+                          const fs::path& data) {
+        const fs::path png = dir_ / (name + ".png");
+        const zentaro_test::Result r = zentaro_test::RunZentaro("play " + selection + " --screenshot " + png.string() +
+                                                                " --frames " + std::to_string(frames) +
+                                                                " --data-dir " + data.string());
         if (r.code == 1 && r.out.find("cannot open the game window") != std::string::npos) {
             skipped_ = true;
             return {};
@@ -146,4 +155,77 @@ TEST_F(WindowSmoke, TheUiPanelShowsShapedHindiAndEnglishText) {
     ASSERT_GT(textRight, textLeft);
     EXPECT_GT(longestRun, (textRight - textLeft) * 6 / 10)
         << "headline " << longestRun << " px over a word " << (textRight - textLeft) << " px wide";
+}
+
+// The game's screens as a player sees them. Areas are fractions of the 16:9 window.
+namespace {
+const auto kWhite = [](glm::u8vec4 p) { return p.r > 225 && p.g > 225 && p.b > 225; };
+const auto kGold = [](glm::u8vec4 p) { return p.r > 200 && p.g > 150 && p.b < 90; };
+const auto kMenuBlue = [](glm::u8vec4 p) { return p.b > 90 && p.b > p.r + 40; };
+}  // namespace
+
+TEST_F(WindowSmoke, TheMainMenuShowsItsTitleAndPlayButton) {
+    const engine::Image img = Screenshot("Main_Menu_template", 30);
+    SKIP_WITHOUT_WINDOW();
+    ASSERT_FALSE(img.empty());
+    const Area sky{0.02f, 0.02f, 0.20f, 0.10f};
+    const Area title{0.30f, 0.15f, 0.70f, 0.28f};
+    const Area play{0.40f, 0.47f, 0.46f, 0.55f};  // the yellow button, left of its label
+    EXPECT_GT(Count(img, sky, kMenuBlue), Pixels(img, sky) * 9 / 10) << Describe(img.At(20, 20));
+    EXPECT_GT(Count(img, title, kWhite), Pixels(img, title) / 5) << "the game's name";
+    EXPECT_GT(Count(img, play, kGold), Pixels(img, play) / 2) << Describe(img.At(img.width() * 43 / 100, img.height() / 2));
+}
+
+TEST_F(WindowSmoke, TheLevelListShowsACardPerLevelWithTheFirstOpen) {
+    const engine::Image img = Screenshot("LevelListPreview", 70);
+    SKIP_WITHOUT_WINDOW();
+    ASSERT_FALSE(img.empty());
+    const Area firstCard{0.05f, 0.55f, 0.28f, 0.62f};   // white card body under its picture
+    const Area lockedCard{0.31f, 0.55f, 0.51f, 0.62f};  // greyed
+    EXPECT_GT(Count(img, firstCard, kWhite), Pixels(img, firstCard) * 8 / 10);
+    EXPECT_LT(Count(img, lockedCard, kWhite), Pixels(img, lockedCard) / 10) << "a locked card is greyed";
+}
+
+TEST_F(WindowSmoke, AResultPanelShowsItsStarsAndButtons) {
+    const engine::Image img = Screenshot("ScreenPreviewSuccess", 70);
+    SKIP_WITHOUT_WINDOW();
+    ASSERT_FALSE(img.empty());
+    const Area stars{0.35f, 0.42f, 0.65f, 0.58f};
+    const Area nextButton{0.59f, 0.82f, 0.76f, 0.90f};
+    const auto green = [](glm::u8vec4 p) { return p.g > 140 && p.g > p.r + 50 && p.g > p.b + 40; };
+    EXPECT_GT(Count(img, stars, kGold), 1500) << "lit stars";
+    EXPECT_GT(Count(img, nextButton, green), Pixels(img, nextButton) / 3) << "the Next Level button";
+}
+
+// The driving screen of a level, once with the stored language English and once Hindi: the road
+// and the on-screen controls are there, and the labels change with the language.
+TEST_F(WindowSmoke, TheDrivingScreenShowsTheControlsAndSpeaksTheChosenLanguage) {
+    const fs::path english = dir_ / "english", hindi = dir_ / "hindi";
+    ASSERT_TRUE(engine::PlayerPrefs::Open(hindi));
+    engine::PlayerPrefs::SetInt("GameLanguage_Key", 1);
+    engine::PlayerPrefs::Close();
+    const std::string level = "--state Delhi --level \"Market Road\"";
+    const engine::Image en = Capture(level, "driving-en", 30, english);
+    SKIP_WITHOUT_WINDOW();
+    const engine::Image hi = Capture(level, "driving-hi", 30, hindi);
+    ASSERT_FALSE(en.empty());
+    ASSERT_FALSE(hi.empty());
+    ASSERT_EQ(en.width(), hi.width());
+
+    const Area road{0.45f, 0.50f, 0.55f, 0.52f};  // ahead of the car
+    const auto asphalt = [](glm::u8vec4 p) { return std::abs(p.r - p.b) < 25 && p.r > 50 && p.r < 150; };
+    EXPECT_GT(Count(en, road, asphalt), Pixels(en, road) * 8 / 10) << Describe(en.At(en.width() / 2, en.height() / 2));
+    const Area speed{0.43f, 0.90f, 0.57f, 0.96f};  // the speed read-out's white figures
+    EXPECT_GT(Count(en, speed, kWhite), 200);
+    const Area pedal{0.89f, 0.66f, 0.96f, 0.94f};  // the accelerator, bottom right
+    EXPECT_GT(Count(en, pedal, [](glm::u8vec4 p) { return p.r > 150 && std::abs(p.r - p.b) < 20; }),
+              Pixels(en, pedal) / 3);
+
+    // The control toggles under the clock carry words; in Hindi they are other pixels.
+    const Area labels{0.01f, 0.12f, 0.30f, 0.18f};
+    int differing = 0;
+    for (int y = static_cast<int>(labels.y0 * en.height()); y < static_cast<int>(labels.y1 * en.height()); ++y)
+        for (int x = static_cast<int>(labels.x0 * en.width()); x < static_cast<int>(labels.x1 * en.width()); ++x)
+            differing += Near(en.At(x, y), hi.At(x, y).r, hi.At(x, y).g, hi.At(x, y).b, 40) ? 0 : 1;
+    EXPECT_GT(differing, 300) << "the labels are not the English ones";
 }
