@@ -1,36 +1,28 @@
 #include "camera/CameraChangeButton.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
 #include "camera/CameraController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SdfPainter.h"
 #include "engine/ui/SpriteRegistry.h"
 
 namespace camera {
 
 namespace {
 
-// Whether a point lies on the camera pictogram (body and viewfinder hump, with the lens ring and
-// the flash window cut out) in a 64 x 64 box, y down.
-bool Inside(float x, float y) {
-    auto roundedBox = [](float px, float py, float x0, float y0, float x1, float y1, float r) {
-        const float cx = std::clamp(px, x0 + r, x1 - r);
-        const float cy = std::clamp(py, y0 + r, y1 - r);
-        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
-    };
-    const float lens = std::hypot(x - 32.0f, y - 36.0f);
-    if (lens <= 7.0f) return true;                     // the glass
-    if (lens <= 11.5f) return false;                   // the ring between glass and body
-    if (roundedBox(x, y, 46, 25, 53, 30, 1.5f)) return false;  // the flash window
-    return roundedBox(x, y, 6, 20, 58, 54, 6) ||  // body
-           roundedBox(x, y, 20, 12, 40, 22, 3);   // viewfinder hump
+using glm::vec2;
+using P = engine::ui::SdfPainter;
+
+// The camera pictogram in a 128 x 128 box, y down: body and viewfinder hump, with the lens ring
+// and the flash window cut out, and the glass inside the ring.
+float CameraShape(vec2 p) {
+    const vec2 lens(64, 72);
+    const float body = P::Union({P::Box(p, {64, 74}, {52, 34}, 12), P::Box(p, {60, 34}, {20, 10}, 6)});
+    const float cutOut = P::Union({P::Circle(p, lens, 23), P::Box(p, {99, 55}, {7, 5}, 3)});
+    return P::Union({P::Subtract(body, cutOut), P::Circle(p, lens, 14)});
 }
 
 }  // namespace
@@ -38,20 +30,10 @@ bool Inside(float x, float y) {
 void CameraChangeButton::RegisterIcon() {
     static bool registered = false;
     if (registered) return;
-    constexpr int kSize = 128, kSamples = 4;
-    constexpr float kScale = 64.0f / kSize;  // the pictogram is drawn in a 64-unit box
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize * 4), 255);
-    for (int py = 0; py < kSize; ++py)
-        for (int px = 0; px < kSize; ++px) {
-            int covered = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx)
-                    covered += Inside((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) * kScale,
-                                      (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) * kScale);
-            rgba[static_cast<std::size_t>((py * kSize + px) * 4 + 3)] =
-                static_cast<std::uint8_t>(covered * 255 / (kSamples * kSamples));
-        }
-    registered = engine::ui::SpriteRegistry::Register(kIconSprite, kSize, kSize, std::move(rgba));
+    constexpr int kSize = 128;
+    P painter(kSize, kSize);
+    painter.Draw(CameraShape, glm::vec4(1.0f));
+    registered = engine::ui::SpriteRegistry::Register(kIconSprite, kSize, kSize, painter.Rgba());
 }
 
 void CameraChangeButton::Awake() { RegisterIcon(); }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "controls/SpritePainter.h"
+#include "engine/ui/SdfPainter.h"
 #include "engine/ui/SpriteRegistry.h"
 
 namespace {
-using P = SpritePainter;
+using P = engine::ui::SdfPainter;
 using glm::vec2;
 using glm::vec4;
 
@@ -46,13 +46,13 @@ void Wheel() {
         const float left = P::Segment(q, c + vec2(0, 6), c + vec2(-128, 12), 17);
         const float right = P::Segment(q, c + vec2(0, 6), c + vec2(128, 12), 17);
         const float bottom = P::Segment(q, c, c + vec2(0, 128), 15);
-        return std::min(std::min(left, right), bottom);
+        return P::Union({left, right, bottom});
     };
     p.Draw(spokes, [&](vec2 q) { return Grey(0.2f + 0.08f * (1.0f - (q.y - 120.0f) / 80.0f)); });
     p.Draw([&](vec2 q) { return spokes(q) + 11.0f; }, Grey(0.3f));
     // Hub with a silver emblem.
     p.Draw([&](vec2 q) { return P::Box(q, c + vec2(0, 8), vec2(54, 44), 26); }, Grey(0.13f));
-    p.Draw([&](vec2 q) { return std::max(P::Box(q, c + vec2(0, 8), vec2(54, 44), 26), -P::Box(q, c + vec2(0, 8), vec2(49, 39), 22)); },
+    p.Draw([&](vec2 q) { return P::Subtract(P::Box(q, c + vec2(0, 8), vec2(54, 44), 26), P::Box(q, c + vec2(0, 8), vec2(49, 39), 22)); },
            Grey(0.32f));
     p.Draw([&](vec2 q) { return P::Circle(q, c + vec2(0, 8), 17); },
            [&](vec2 q) { return Grey(0.85f - 0.35f * (q.y - (c.y - 9.0f)) / 34.0f); });
@@ -90,7 +90,7 @@ void Arrows() {
     const vec2 c(90, 90);
     p.Draw([&](vec2 q) { return P::Circle(q, c, 86); }, Grey(0.05f, 0.35f));
     p.Draw([&](vec2 q) { return P::Ring(q, c, 79, 86); }, Grey(1.0f, 0.85f));
-    p.Draw([&](vec2 q) { return P::Triangle(q, vec2(46, 90), vec2(112, 48), vec2(112, 132), 6); }, Grey(1.0f, 0.95f));
+    p.Draw([&](vec2 q) { return P::Polygon(q, {vec2(46, 90), vec2(112, 48), vec2(112, 132)}) - 6.0f; }, Grey(1.0f, 0.95f));
     Register("controls/arrow_left", p);
     p.FlipHorizontally();
     Register("controls/arrow_right", p);
@@ -100,9 +100,9 @@ void Signals() {
     P p(100, 72);
     p.Draw(
         [&](vec2 q) {
-            const float head = P::Triangle(q, vec2(8, 36), vec2(46, 6), vec2(46, 66), 2);
+            const float head = P::Polygon(q, {vec2(8, 36), vec2(46, 6), vec2(46, 66)}) - 2.0f;
             const float shaft = P::Box(q, vec2(67, 36), vec2(27, 12), 3);
-            return std::min(head, shaft);
+            return P::Union({head, shaft});
         },
         Grey(1.0f));
     Register("controls/signal_left", p);
@@ -116,7 +116,7 @@ void Hazard() {
     p.Draw([&](vec2 q) { return P::Box(q, c, vec2(46, 46), 18); }, Grey(0.1f, 0.8f));
     const auto outline = [&](vec2 q, float scale, float width) {
         const vec2 a = c + vec2(0, -30) * scale, b = c + vec2(33, 26) * scale, d = c + vec2(-33, 26) * scale;
-        return std::abs(P::Triangle(q, a, b, d, 2)) - width;
+        return std::abs(P::Polygon(q, {a, b, d}) - 2.0f) - width;
     };
     p.Draw([&](vec2 q) { return outline(q, 1.0f, 4.0f); }, vec4(0.95f, 0.2f, 0.15f, 1));
     p.Draw([&](vec2 q) { return outline(q, 0.45f, 3.0f); }, vec4(0.95f, 0.2f, 0.15f, 1));
@@ -184,7 +184,7 @@ void Hide() {
     const vec2 c(40, 40);
     p.Draw([&](vec2 q) { return P::Circle(q, c, 38); }, Grey(0.05f, 0.55f));
     p.Draw([&](vec2 q) { return P::Ring(q, c, 20, 26); }, Grey(1.0f));
-    p.Draw([&](vec2 q) { return std::min(P::Segment(q, c, c + vec2(-20, 0), 3.5f), P::Segment(q, c, c + vec2(20, 0), 3.5f)); },
+    p.Draw([&](vec2 q) { return P::Union({P::Segment(q, c, c + vec2(-20, 0), 3.5f), P::Segment(q, c, c + vec2(20, 0), 3.5f)}); },
            Grey(1.0f));
     p.Draw([&](vec2 q) { return P::Segment(q, c + vec2(-24, -24), c + vec2(24, 24), 4); }, vec4(0.95f, 0.25f, 0.2f, 1));
     Register("controls/hide", p);
