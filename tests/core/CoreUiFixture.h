@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/GameManager.h"
+#include "core/ISceneFlow.h"
 #include "core/LanguageManager.h"
 #include "core/PanelsHandlerEvent.h"
 #include "engine/input/InputSystem.h"
@@ -19,6 +20,15 @@
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace coretest {
+
+// A scene flow that counts what the screens ask of it.
+class FakeSceneFlow : public engine::Component, public ISceneFlow {
+public:
+    int restarts = 0, returns = 0;
+    void RestartLevel() override { ++restarts; }
+    void ReturnToLevelSelection() override { ++returns; }
+};
+
 
 class CoreUiFixture : public ::testing::Test {
 protected:

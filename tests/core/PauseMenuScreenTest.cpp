@@ -29,12 +29,7 @@ using screentest::Named;
 
 constexpr int kPanelFrames = 20;  // the panel's animation (0.25 s) and its backdrop fade, and a little more
 
-class FakeSceneFlow : public engine::Component, public ISceneFlow {
-public:
-    int restarts = 0, returns = 0;
-    void RestartLevel() override { ++restarts; }
-    void ReturnToLevelSelection() override { ++returns; }
-};
+using coretest::FakeSceneFlow;
 
 class PauseMenuScreenTest : public coretest::CoreUiFixture {
 protected:

@@ -35,12 +35,7 @@ public:
     bool IsTutorialLevel() const override { return tutorial; }
 };
 
-class FakeSceneFlow : public engine::Component, public ISceneFlow {
-public:
-    int restarts = 0, returns = 0;
-    void RestartLevel() override { ++restarts; }
-    void ReturnToLevelSelection() override { ++returns; }
-};
+using coretest::FakeSceneFlow;
 
 class PausePanelTest : public coretest::CoreUiFixture {
 protected:
