@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Reflection.h"
-#include "engine/vehiclekit/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 #include "rules/PlayerGameManager.h"
 
 class CameraController;

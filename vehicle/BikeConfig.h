@@ -2,7 +2,7 @@
 // BikeConfig: the authored behaviour of a motorbike on top of its car settings. Angles in
 // degrees, speeds in m/s.
 #include "engine/core/Reflection.h"
-#include "engine/vehiclekit/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 
 struct BikeConfig {
     // x = speed, y = lean for a full turn. The lean is measured positive to the left (the way a

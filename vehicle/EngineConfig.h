@@ -1,7 +1,7 @@
 #pragma once
 // EngineConfig: the authored engine of a car. Units: N·m, RPM, m/s, seconds.
 #include "engine/core/Reflection.h"
-#include "engine/vehiclekit/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 
 struct EngineConfig {
     float MaxMotorTorque = 150.0f;                   // total, shared equally by the drive wheels

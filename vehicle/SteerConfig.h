@@ -2,7 +2,7 @@
 // SteerConfig: the authored steering, drift help and brake assists of a car. Angles in degrees,
 // speeds in m/s.
 #include "engine/core/Reflection.h"
-#include "engine/vehiclekit/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 
 struct SteerConfig {
     float MaxSteerAngle = 25.0f;                          // full lock

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Reflection.h"
-#include "engine/vehiclekit/Keyframe.h"
+#include "engine/core/Keyframe.h"
 
 namespace engine {
 
