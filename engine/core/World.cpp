@@ -190,6 +190,8 @@ void World::DestroyObjectNow(GameObject* root) {
     root->transform_->parent_ = nullptr;
     std::unordered_set<const GameObject*> dead(subtree.begin(), subtree.end());
     std::erase_if(pendingComponents_, [&](Component* c) { return dead.count(c->gameObject_) > 0; });
+    // Objects of the subtree that were waiting for their deferred destruction are gone now too.
+    std::erase_if(pendingObjects_, [&](const GameObject* g) { return dead.count(g) > 0; });
     for (Component*& c : components_)
         if (c && dead.count(c->gameObject_)) c = nullptr;
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) > 0; });

@@ -226,3 +226,26 @@ TEST(Lifecycle, ADestroyedComponentWhoseObjectGoesFirstIsSafe) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "x.OnDestroy"), 1) << "destroyed exactly once";
 }
+
+// An object waiting for its deferred destruction whose parent goes first (a rebuilt card list,
+// then the scene or the world torn down before the frame ends) is never touched again.
+TEST(Lifecycle, AnObjectDestroyedWithItsParentBeforeItsOwnTurnIsSafe) {
+    g_log.clear();
+    {
+        World w;
+        GameObject* parent = w.CreateObject("parent");
+        GameObject* child = w.CreateObject("child");
+        child->transform().SetParent(&parent->transform(), false);
+        child->AddComponent<Recorder>("c");
+        Ref<GameObject> ref(child);
+        Destroy(child);
+        w.UnloadScene(w.activeScene().name);  // frees parent and child (the asan preset checks)
+        w.Step(0.001f);
+        EXPECT_FALSE(ref);
+        GameObject* other = w.CreateObject("other");
+        GameObject* kid = w.CreateObject("kid");
+        kid->transform().SetParent(&other->transform(), false);
+        Destroy(kid);
+    }  // the world goes with `kid` still pending
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "c.OnDestroy"), 1) << "destroyed exactly once";
+}
