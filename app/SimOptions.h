@@ -25,6 +25,9 @@ struct SimOptions {
     std::string routeFile;      // --route FILE: the autopilot drives this route instead (implies --autopilot)
     int continues = 0;          // --continues N: continue from the checkpoint after each of the first N failures
     double maxSeconds = 0;      // --max-seconds S: a level run ends as "timeout" after S (0: --seconds)
+    bool secondsGiven = false;  // --seconds was on the command line
+    // A level run given neither --seconds nor --max-seconds: long enough for any level's drive.
+    static constexpr double kLevelRunSeconds = 600.0;
     bool list = false;          // --list: print the states and levels as JSON and exit
 };
 

@@ -66,6 +66,7 @@ int RunSim(SimOptions opt) {
         return 2;
     }
     if (opt.maxSeconds > 0) opt.seconds = opt.maxSeconds;
+    else if (levelRun && !opt.secondsGiven) opt.seconds = SimOptions::kLevelRunSeconds;
     if (!(opt.seconds > 0) || opt.seconds > 24 * 3600) {
         std::cerr << "zentaro sim: --seconds / --max-seconds must be between 0 and 86400\n";
         return 2;
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
     simCmd->add_option("--route", sim.routeFile, "drive this route (JSON, as a DemoRoute's points) instead")
         ->check(CLI::ExistingFile);
     simCmd->add_option("--continues", sim.continues, "continue from the checkpoint after the first N failures");
-    simCmd->add_option("--max-seconds", sim.maxSeconds, "a level run ends as a timeout after this");
+    simCmd->add_option("--max-seconds", sim.maxSeconds, "a level run ends as a timeout after this (default 600)");
     simCmd->add_flag("--list", sim.list, "print the states and their levels as JSON");
     simCmd->add_option("--vehicle", sim.vehicle, "vehicle prefab to drive");
     simCmd->add_option("--input", sim.inputFile, "input script (JSON)")->check(CLI::ExistingFile);
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
     }
 
     if (*simCmd) {
+        sim.secondsGiven = simCmd->get_option("--seconds")->count() > 0;
         sim.dataDir = dataDir;
         sim.contentDir = contentDir;
         return RunSim(sim);
