@@ -7,7 +7,6 @@
 #include "app/Play.h"
 #include "app/SimOptions.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -18,7 +17,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/RenderDemoScene.h"
 #include "engine/render/Renderer.h"
@@ -88,13 +86,18 @@ int RunPlay(const PlayOptions& options) {
     io.platformDevices = true;
     io.screenSize = window.drawableSize();
     engine::input::InputSystem input(world, io);
-    const engine::EventToken events = window.eventReceived.Add([&](const SDL_Event& e) {
-        input.HandleSdlEvent(e);
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            const glm::ivec2 size = window.drawableSize();
-            input.SetScreenSize(size.x, size.y);
-        }
-    });
+    // The window stops passing events to the input system on every way out.
+    struct EventFeed {
+        engine::Window& window;
+        engine::EventToken token;
+        ~EventFeed() { window.eventReceived.Remove(token); }
+    } eventFeed{window, window.eventReceived.Add([&](const SDL_Event& e) {
+                    input.HandleSdlEvent(e);
+                    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        const glm::ivec2 size = window.drawableSize();
+                        input.SetScreenSize(size.x, size.y);
+                    }
+                })};
     engine::audio::AudioSystem audio(world);
 
     UiGlRelease uiRelease;
@@ -124,7 +127,6 @@ int RunPlay(const PlayOptions& options) {
             std::string error, sceneOverride;
             if (!ext.prepare(world, selection, sceneOverride, error)) {
                 std::cerr << "zentaro: " << error << "\n";
-                window.eventReceived.Remove(events);
                 return 2;
             }
             if (!sceneOverride.empty()) {
@@ -134,7 +136,6 @@ int RunPlay(const PlayOptions& options) {
         }
         if (!prepared) {
             std::cerr << "zentaro: --state/--level need the level module, which is not part of this build\n";
-            window.eventReceived.Remove(events);
             return 2;
         }
     }
@@ -147,7 +148,6 @@ int RunPlay(const PlayOptions& options) {
         // nothing at all (an unknown name, an unreadable file) does not.
         if (world.RootObjects(world.activeScene()).empty()) {
             std::cerr << "zentaro: scene '" << scene << "' could not be loaded (see the messages above)\n";
-            window.eventReceived.Remove(events);
             return 2;
         }
         std::cerr << "zentaro: scene '" << scene
@@ -170,6 +170,5 @@ int RunPlay(const PlayOptions& options) {
         loop.Run();
     }
     ApplicationQuitting::NotifyQuitting();  // listeners store what they keep in memory
-    window.eventReceived.Remove(events);
     return code;
 }

@@ -56,6 +56,17 @@ double Stamp(double t) {
     return r == 0.0 ? 0.0 : r;  // no "-0.0" in reports
 }
 
+// The JSON in `file` (a discarded value when it is not valid JSON), or nothing with `error` set
+// when it cannot be read; `what` names the file in the message.
+std::optional<nlohmann::json> ReadJson(const std::string& file, const char* what, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = std::string("cannot read ") + what + " '" + file + "'";
+        return std::nullopt;
+    }
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
 const char* StateText(ETrafficRuleState s) {
     return s == ETrafficRuleState::TrafficRuleSuccess ? "success" : "failed";
 }
@@ -99,12 +110,9 @@ std::optional<SimLevelRun::LevelScript> SimLevelRun::ParseScript(const nlohmann:
 }
 
 std::optional<SimLevelRun::LevelScript> SimLevelRun::LoadScript(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read input script '" + file + "'";
-        return std::nullopt;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    const auto read = ReadJson(file, "input script", error);
+    if (!read) return std::nullopt;
+    const nlohmann::json& j = *read;
     if (j.is_discarded()) {
         error = "input script '" + file + "' is not valid JSON";
         return std::nullopt;
@@ -115,12 +123,9 @@ std::optional<SimLevelRun::LevelScript> SimLevelRun::LoadScript(const std::strin
 }
 
 std::optional<nlohmann::json> SimLevelRun::LoadRoute(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read the route '" + file + "'";
-        return std::nullopt;
-    }
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    const auto read = ReadJson(file, "the route", error);
+    if (!read) return std::nullopt;
+    const nlohmann::json& j = *read;
     if (j.is_discarded() || !j.is_object() || !j.contains("points") || !j["points"].is_array()) {
         error = "the route '" + file +
                 "' is not a JSON object with a \"points\" list (the points of a DemoRoute: position, speed, "
@@ -414,11 +419,16 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
     if (!active()) return;
     ++frames_;
     now_ = t;
-    if (const auto* manager = world.FindObjectOfType<Script::LicenseLevel::CheckPointManager>(true)) {
+    // The scene is searched again only while it has no manager (or after the one found went).
+    if (!checkPoints_) checkPoints_ = world.FindObjectOfType<Script::LicenseLevel::CheckPointManager>(true);
+    if (const auto* manager = checkPoints_.Get()) {
         const auto* point = manager->currentCheckPoint.Get();
-        const std::string name = point ? point->name() : std::string();
-        if (!name.empty() && name != lastCheckPoint_) Note({{"kind", "checkpoint"}, {"bay", name}});
-        lastCheckPoint_ = name;
+        if (!point) {
+            lastCheckPoint_.clear();
+        } else if (point->name() != lastCheckPoint_) {
+            lastCheckPoint_ = point->name();
+            if (!lastCheckPoint_.empty()) Note({{"kind", "checkpoint"}, {"bay", lastCheckPoint_}});
+        }
     }
     while (nextContinue_ < script_.continues.size() && script_.continues[nextContinue_] <= t + 1e-9) {
         ++nextContinue_;

@@ -41,6 +41,9 @@
 class CarController;
 class DemoRoute;
 class SimLevelControls;
+namespace Script::LicenseLevel {
+class CheckPointManager;
+}
 
 class SimLevelRun {
 public:
@@ -90,6 +93,7 @@ private:
     nlohmann::ordered_json events_ = nlohmann::ordered_json::array();
     std::string lastTimedNotice_;
     std::string lastCheckPoint_;
+    engine::Ref<Script::LicenseLevel::CheckPointManager> checkPoints_;  // found once, watched every frame
     bool resetSeen_ = false;
     double now_ = 0.0;  // time stamp of events raised now
     long long frames_ = 0;

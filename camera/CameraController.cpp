@@ -5,6 +5,7 @@
 
 #include "camera/CameraMath.h"
 #include "core/GameManager.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,7 +36,7 @@ constexpr float kStillSquaredSpeed = 0.1f;
 // Start of the obstacle ray, away from the target point (which lies inside the car).
 constexpr float kRayStart = 0.2f;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using engine::Clamp01;
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), kUp); }
 glm::quat Pitch(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f)); }
@@ -53,14 +54,13 @@ engine::Transform* FindDescendant(engine::Transform& t, const std::string& name)
     return nullptr;
 }
 
-// The player's car: the first vehicle tagged "Player".
-engine::VehicleController* FindPlayerVehicle(engine::World& world) {
+}  // namespace
+
+engine::VehicleController* CameraController::FindPlayerVehicle(engine::World& world) {
     for (engine::GameObject* g : world.FindGameObjectsWithTag("Player"))
         if (auto* v = g->GetComponent<engine::VehicleController>()) return v;
     return nullptr;
 }
-
-}  // namespace
 
 // ---- views ------------------------------------------------------------------------------
 
@@ -242,6 +242,7 @@ bool CameraController::Initialize(engine::VehicleController* vehicle) {
     reportedNoCar_ = false;
     bounds_ = camera::VehicleBounds::Of(vehicle->gameObject());
     firstPersonPoint_ = nullptr;  // looked for on the new vehicle when first needed
+    pose_ = vehicle->GetComponent<engine::PoseInterpolator>();
     targetFrame_ = ~0ull;
     ListenToCar();
 
@@ -404,7 +405,7 @@ void CameraController::CarPose(glm::vec3& position, glm::quat& rotation) const {
     position = vehicle->transform().position();
     rotation = vehicle->transform().rotation();
     // Where the car is drawn this frame, so that the view does not shake against it.
-    if (auto* pose = vehicle->GetComponent<engine::PoseInterpolator>(); pose && pose->isActiveAndEnabled())
+    if (engine::PoseInterpolator* pose = pose_.Get(); pose && pose->isActiveAndEnabled())
         pose->CurrentPose(position, rotation);
 }
 

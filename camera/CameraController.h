@@ -54,6 +54,10 @@
 #include "vehicle/CarControllerInput.h"
 #include "vehicle/InitializePlayer.h"
 
+namespace engine {
+class PoseInterpolator;
+}
+
 class CameraController : public InitializePlayer {
 public:
     // Names of the vehicle node and of the views the game looks for.
@@ -121,6 +125,8 @@ public:
     CarControllerInput* BoundUserControl() const { return boundInput_.Get(); }
     // The vehicle's first-person point (nullptr when it has none or no vehicle is bound).
     engine::Transform* FirstPersonPoint() const;
+    // The player's car: the first vehicle tagged "Player" (nullptr when there is none).
+    static engine::VehicleController* FindPlayerVehicle(engine::World& world);
 
     bool Initialize(engine::VehicleController* vehicle) override;
     void Uninitialize() override;
@@ -192,6 +198,7 @@ private:
     engine::EventToken resetToken_ = engine::kNoToken;
     engine::Ref<engine::VehicleController> listenedCar_;
     mutable engine::Ref<engine::Transform> firstPersonPoint_;  // looked for until found
+    engine::Ref<engine::PoseInterpolator> pose_;                // the bound vehicle's drawn pose, if it has one
     camera::VehicleBounds bounds_;
     std::uint64_t targetFrame_ = ~0ull;  // frame and physics step TargetPoint was computed at
     std::uint64_t targetFixedStep_ = ~0ull;

@@ -25,9 +25,7 @@ void LevelEndCameraAnchor::OnDestroy() {
 engine::VehicleController* LevelEndCameraAnchor::Car() const {
     if (CameraController* cam = cameraController.Get())
         if (engine::VehicleController* v = cam->Vehicle()) return v;
-    for (engine::GameObject* g : gameObject().world().FindGameObjectsWithTag("Player"))
-        if (auto* v = g->GetComponent<engine::VehicleController>()) return v;
-    return nullptr;
+    return CameraController::FindPlayerVehicle(gameObject().world());
 }
 
 void LevelEndCameraAnchor::HandleLevelComplete(EGameState /*state*/) {

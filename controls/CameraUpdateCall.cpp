@@ -65,10 +65,7 @@ ZEN_COMPONENT(CameraUpdateCall);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register("CameraUpdateCall", "CustomRenderFrameCall",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<CameraUpdateCall&>(c).CustomRenderFrameCall();
-                                     });
+    engine::MethodRegistry::Register("CameraUpdateCall", "CustomRenderFrameCall", &CameraUpdateCall::CustomRenderFrameCall);
     return true;
 }();
 }  // namespace

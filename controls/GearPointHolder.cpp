@@ -31,9 +31,7 @@ ZEN_COMPONENT(GearPointHolder);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register("GearPointHolder", "OnDropEventCall", [](engine::Component& c, const nlohmann::json&) {
-        static_cast<GearPointHolder&>(c).OnDropEventCall();
-    });
+    engine::MethodRegistry::Register("GearPointHolder", "OnDropEventCall", &GearPointHolder::OnDropEventCall);
     return true;
 }();
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "controls/MyMobileInputManager.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,7 @@ template <typename T>
 void Show(const engine::Ref<T>& ref, bool on) {
     Show(static_cast<const engine::Component*>(ref.Get()), on);
 }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using engine::Clamp01;
 }  // namespace
 
 CarController* MyMobileInputControl::Car() const {

@@ -14,10 +14,8 @@
 #include "shell/GameSetting.h"
 
 void ControlSettingUI::Awake() {
-    settingSave_ = &GameSetting::SettingsSave();
-    controlSave_ = &GameSetting::ControlsSave();
-    bindings_.Add(settingSave_->onValueChanged, [this] { ApplySettingsReadOut(); });
-    bindings_.Add(controlSave_->onValueChanged, [this] { ApplyControlsReadOut(); });
+    bindings_.Add(GameSetting::SettingsSave().onValueChanged, [this] { ApplySettingsReadOut(); });
+    bindings_.Add(GameSetting::ControlsSave().onValueChanged, [this] { ApplyControlsReadOut(); });
     ApplySettingsReadOut();
     ApplyControlsReadOut();
     BindSlider(musicVolumeSlider, [](float v) { GameSetting::SettingsSave().SetMusicVolume(v); });

@@ -25,9 +25,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-class ControlSave;
-class SettingSave;
-
 class ControlSettingUI : public engine::Component {
 public:
     // Build index of the main menu scene.
@@ -84,7 +81,5 @@ private:
     template <typename F>
     void BindSlider(const engine::Ref<engine::ui::Slider>& slider, F&& onChanged);
 
-    SettingSave* settingSave_ = nullptr;
-    ControlSave* controlSave_ = nullptr;
     ListenerBindings bindings_;
 };

@@ -79,13 +79,8 @@ ZEN_COMPONENT(ControlUIShowComponent);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register(
-        "ControlUIShowComponent", "Pause",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<ControlUIShowComponent&>(c).Pause(); });
-    engine::MethodRegistry::Register("ControlUIShowComponent", "UnPause",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<ControlUIShowComponent&>(c).UnPause();
-                                     });
+    engine::MethodRegistry::Register("ControlUIShowComponent", "Pause", &ControlUIShowComponent::Pause);
+    engine::MethodRegistry::Register("ControlUIShowComponent", "UnPause", &ControlUIShowComponent::UnPause);
     return true;
 }();
 }  // namespace

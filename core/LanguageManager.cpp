@@ -51,12 +51,8 @@ ZEN_COMPONENT(LanguageManager);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register(
-        "LanguageManager", "English",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<LanguageManager&>(c).English(); });
-    engine::MethodRegistry::Register(
-        "LanguageManager", "Hindi",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<LanguageManager&>(c).Hindi(); });
+    engine::MethodRegistry::Register("LanguageManager", "English", &LanguageManager::English);
+    engine::MethodRegistry::Register("LanguageManager", "Hindi", &LanguageManager::Hindi);
     engine::MethodRegistry::Register(
         "LanguageManager", "ChangeLanguage", [](engine::Component& c, const nlohmann::json& arg) {
             if (!arg.is_number_integer()) {

@@ -41,9 +41,7 @@ ZEN_COMPONENT(LanguagePanel);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register(
-        "LanguagePanel", "Toggle",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<LanguagePanel&>(c).Toggle(); });
+    engine::MethodRegistry::Register("LanguagePanel", "Toggle", &LanguagePanel::Toggle);
     return true;
 }();
 }  // namespace

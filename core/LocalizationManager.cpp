@@ -175,10 +175,7 @@ ZEN_COMPONENT(LocalizationManager);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register("LocalizationManager", "TestLanguageChange",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<LocalizationManager&>(c).TestLanguageChange();
-                                     });
+    engine::MethodRegistry::Register("LocalizationManager", "TestLanguageChange", &LocalizationManager::TestLanguageChange);
     return true;
 }();
 }  // namespace

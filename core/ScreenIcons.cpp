@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -252,8 +253,9 @@ const std::vector<std::pair<const char*, Painter>>& Icons() {
 }  // namespace
 
 void ScreenIcons::Register() {
-    // Drawn once; registered on every call, so the icons come back after the registry has been
-    // cleared (copying the pixels is cheap next to drawing them).
+    // Drawn once; registered again whenever the registry changed since the last registration, so
+    // the icons come back after it has been cleared. The in-level screens waking one after another
+    // in a scene load find them registered and copy nothing.
     static const std::vector<std::vector<std::uint8_t>> drawn = [] {
         std::vector<std::vector<std::uint8_t>> out;
         for (const auto& icon : Icons()) {
@@ -263,9 +265,12 @@ void ScreenIcons::Register() {
         }
         return out;
     }();
+    static std::optional<std::uint64_t> registeredAt;
+    if (registeredAt == engine::ui::SpriteRegistry::generation()) return;
     const auto& icons = Icons();
     for (std::size_t i = 0; i < icons.size(); ++i)
         engine::ui::SpriteRegistry::Register(icons[i].first, kSize, kSize, drawn[i]);
+    registeredAt = engine::ui::SpriteRegistry::generation();
 }
 
 std::vector<std::string> ScreenIcons::Ids() {

@@ -4,10 +4,10 @@
 // finished without image files.
 //
 // A screen whose images name these ids carries a ScreenIcons component (on its root); the first
-// one to wake draws every icon, later ones only register them again. Icons are 128 x 128 pixels,
-// anti-aliased, white on transparent so an Image's colour tints them, except the star, which is
-// gold with a darker rim and a light upper bevel (an Image colour of white shows it as drawn,
-// black as an unlit silhouette).
+// one to wake draws and registers every icon, later ones register them again only when the
+// registry changed meanwhile. Icons are 128 x 128 pixels, anti-aliased, white on transparent so
+// an Image's colour tints them, except the star, which is gold with a darker rim and a light
+// upper bevel (an Image colour of white shows it as drawn, black as an unlit silhouette).
 
 #include <string>
 #include <vector>
@@ -42,7 +42,8 @@ public:
     static constexpr const char* kMusic = "icons/music";
     static constexpr const char* kSound = "icons/sound";
 
-    // Registers every icon (drawn on the first call only).
+    // Registers every icon (drawn on the first call only; nothing to do while the registry is as
+    // the last call left it).
     static void Register();
     // Every icon id, in drawing order.
     static std::vector<std::string> Ids();

@@ -89,13 +89,8 @@ ZEN_COMPONENT(SettingUI);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register(
-        "SettingUI", "ToggleGender",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<SettingUI&>(c).ToggleGender(); });
-    engine::MethodRegistry::Register("SettingUI", "ToggleLanguagePanel",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<SettingUI&>(c).ToggleLanguagePanel();
-                                     });
+    engine::MethodRegistry::Register("SettingUI", "ToggleGender", &SettingUI::ToggleGender);
+    engine::MethodRegistry::Register("SettingUI", "ToggleLanguagePanel", &SettingUI::ToggleLanguagePanel);
     return true;
 }();
 }  // namespace

@@ -25,13 +25,8 @@ ZEN_COMPONENT(SimpleSoundPlayer);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register(
-        "SimpleSoundPlayer", "PlaySound",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<SimpleSoundPlayer&>(c).PlaySound(); });
-    engine::MethodRegistry::Register("SimpleSoundPlayer", "PlaySoundOnDelay",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<SimpleSoundPlayer&>(c).PlaySoundOnDelay();
-                                     });
+    engine::MethodRegistry::Register("SimpleSoundPlayer", "PlaySound", &SimpleSoundPlayer::PlaySound);
+    engine::MethodRegistry::Register("SimpleSoundPlayer", "PlaySoundOnDelay", &SimpleSoundPlayer::PlaySoundOnDelay);
     return true;
 }();
 }  // namespace

@@ -328,13 +328,8 @@ ZEN_COMPONENT(TweenedPanel);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register("TweenedPanel", "ClosedWithButtonClick",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<TweenedPanel&>(c).ClosedWithButtonClick();
-                                     });
-    engine::MethodRegistry::Register(
-        "TweenedPanel", "CloseIt",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<TweenedPanel&>(c).CloseIt(); });
+    engine::MethodRegistry::Register("TweenedPanel", "ClosedWithButtonClick", &TweenedPanel::ClosedWithButtonClick);
+    engine::MethodRegistry::Register("TweenedPanel", "CloseIt", &TweenedPanel::CloseIt);
     return true;
 }();
 }  // namespace

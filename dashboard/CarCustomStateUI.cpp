@@ -26,10 +26,7 @@ ZEN_COMPONENT(CarCustomStateUI);
 namespace {
 // A custom dashboard binds its refresh in content (a button, a timer, an animation event).
 const bool registered = [] {
-    engine::MethodRegistry::Register("CarCustomStateUI", "UpdateSpeedometer",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<CarCustomStateUI&>(c).UpdateSpeedometer();
-                                     });
+    engine::MethodRegistry::Register("CarCustomStateUI", "UpdateSpeedometer", &CarCustomStateUI::UpdateSpeedometer);
     return true;
 }();
 }  // namespace

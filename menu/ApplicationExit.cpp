@@ -18,9 +18,7 @@ ZEN_COMPONENT(ApplicationExit);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register(
-        "ApplicationExit", "Quit",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<ApplicationExit&>(c).Quit(); });
+    engine::MethodRegistry::Register("ApplicationExit", "Quit", &ApplicationExit::Quit);
     return true;
 }();
 }  // namespace

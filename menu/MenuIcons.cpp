@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -48,34 +50,56 @@ std::vector<std::uint8_t> SettingsIcon() {
     return painter.Rgba();
 }
 
-}  // namespace
-
-bool MenuIcons::RegisterStruckThrough(const std::string& base, const std::string& id) {
-    const auto source = engine::ui::SpriteRegistry::Find(base);
-    if (!source || source->width <= 0 || source->height <= 0) {
-        engine::Log::Error("MenuIcons: the icon '{}' is missing, so '{}' cannot be drawn", base, id);
-        return false;
-    }
-    const int w = source->width, h = source->height;
-    P painter(w, h, source->rgba);
-    // Corner to corner, top left to bottom right, inset by 16 % of the size.
-    const float s = static_cast<float>(std::min(w, h));
+// `source` struck through corner to corner, top left to bottom right, inset by 16 % of the size.
+std::vector<std::uint8_t> StruckThrough(const engine::ui::Sprite& source) {
+    P painter(source.width, source.height, source.rgba);
+    const float s = static_cast<float>(std::min(source.width, source.height));
     const vec2 a(s * 0.16f), b(s * 0.84f);
     const float bar = s * 0.055f;  // half the bar's width
     const float gap = s * 0.05f;   // clear band on each side
     painter.Erase([&](vec2 p) { return P::Segment(p, a, b, bar + gap); });
     painter.Draw([&](vec2 p) { return P::Segment(p, a, b, bar); }, kWhite);
-    return engine::ui::SpriteRegistry::Register(id, w, h, painter.Rgba());
+    return painter.Rgba();
+}
+
+// The sprite `base`, or nullptr (logged) when it is missing or empty.
+std::shared_ptr<const engine::ui::Sprite> FindBase(const std::string& base, const std::string& id) {
+    auto source = engine::ui::SpriteRegistry::Find(base);
+    if (source && source->width > 0 && source->height > 0) return source;
+    engine::Log::Error("MenuIcons: the icon '{}' is missing, so '{}' cannot be drawn", base, id);
+    return nullptr;
+}
+
+// Registers `base` struck through as `id`, drawing it on the first call only (`drawn` keeps it):
+// the screen icons it is made from never change once drawn.
+bool RegisterOffIcon(const char* base, const char* id, std::vector<std::uint8_t>& drawn) {
+    if (drawn.empty()) {
+        const auto source = FindBase(base, id);
+        if (!source) return false;
+        drawn = StruckThrough(*source);
+    }
+    return engine::ui::SpriteRegistry::Register(id, kSize, kSize, drawn);
+}
+
+}  // namespace
+
+bool MenuIcons::RegisterStruckThrough(const std::string& base, const std::string& id) {
+    const auto source = FindBase(base, id);
+    if (!source) return false;
+    return engine::ui::SpriteRegistry::Register(id, source->width, source->height, StruckThrough(*source));
 }
 
 bool MenuIcons::Register() {
     ScreenIcons::Register();
+    // Drawn once; registered on every call, so the icons come back after the registry has been
+    // cleared.
     static const std::vector<std::uint8_t> play = PlayIcon();
     static const std::vector<std::uint8_t> settings = SettingsIcon();
+    static std::vector<std::uint8_t> musicOff, soundOff;
     engine::ui::SpriteRegistry::Register(kPlay, kSize, kSize, play);
     engine::ui::SpriteRegistry::Register(kSettings, kSize, kSize, settings);
-    const bool music = RegisterStruckThrough(ScreenIcons::kMusic, kMusicOff);
-    const bool sound = RegisterStruckThrough(ScreenIcons::kSound, kSoundOff);
+    const bool music = RegisterOffIcon(ScreenIcons::kMusic, kMusicOff, musicOff);
+    const bool sound = RegisterOffIcon(ScreenIcons::kSound, kSoundOff, soundOff);
     return music && sound;
 }
 

@@ -72,8 +72,11 @@ void ProgressComponent::SetProgressBar(float seconds) {
 void ProgressComponent::SetPercentage(float v) {
     value_ = std::clamp(v, 0.0f, 1.0f);
     if (engine::ui::Slider* s = slider.Get()) s->SetValueWithoutNotify(value_);
-    if (engine::ui::Text* label = percentage.Get())
-        label->SetText(fmt::format("{} %", static_cast<int>(value_ * 100.0f)));
+    const int percent = static_cast<int>(value_ * 100.0f);
+    if (engine::ui::Text* label = percentage.Get(); label && percent != shownPercent_) {
+        label->SetText(fmt::format("{} %", percent));
+        shownPercent_ = percent;
+    }
 }
 
 void ProgressComponent::Update() {

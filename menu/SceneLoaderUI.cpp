@@ -20,12 +20,8 @@ ZEN_COMPONENT(SceneLoaderUI);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register(
-        "SceneLoaderUI", "QuitGame",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<SceneLoaderUI&>(c).QuitGame(); });
-    engine::MethodRegistry::Register(
-        "SceneLoaderUI", "RestartGame",
-        [](engine::Component& c, const nlohmann::json&) { static_cast<SceneLoaderUI&>(c).RestartGame(); });
+    engine::MethodRegistry::Register("SceneLoaderUI", "QuitGame", &SceneLoaderUI::QuitGame);
+    engine::MethodRegistry::Register("SceneLoaderUI", "RestartGame", &SceneLoaderUI::RestartGame);
     engine::MethodRegistry::Register(
         "SceneLoaderUI", "LoadScene", [](engine::Component& c, const nlohmann::json& v) {
             if (!v.is_number_integer()) {

@@ -202,18 +202,9 @@ ZEN_COMPONENT(GameoverUIHandler);
 namespace {
 // The result panels' buttons are bound in content.
 const bool registered = [] {
-    engine::MethodRegistry::Register("GameoverUIHandler", "LoadNextLevel",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<GameoverUIHandler&>(c).LoadNextLevel();
-                                     });
-    engine::MethodRegistry::Register("GameoverUIHandler", "RestartLevel",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<GameoverUIHandler&>(c).RestartLevel();
-                                     });
-    engine::MethodRegistry::Register("GameoverUIHandler", "ReturnToLevelSelection",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<GameoverUIHandler&>(c).ReturnToLevelSelection();
-                                     });
+    engine::MethodRegistry::Register("GameoverUIHandler", "LoadNextLevel", &GameoverUIHandler::LoadNextLevel);
+    engine::MethodRegistry::Register("GameoverUIHandler", "RestartLevel", &GameoverUIHandler::RestartLevel);
+    engine::MethodRegistry::Register("GameoverUIHandler", "ReturnToLevelSelection", &GameoverUIHandler::ReturnToLevelSelection);
     return true;
 }();
 }  // namespace

@@ -113,14 +113,8 @@ namespace {
 // The failed panel's restart and back buttons are bound in content (the continue button is bound
 // in code while the panel is shown).
 const bool registered = [] {
-    engine::MethodRegistry::Register("LevelFailedControl", "RestartLevel",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<LevelFailedControl&>(c).RestartLevel();
-                                     });
-    engine::MethodRegistry::Register("LevelFailedControl", "ReturnToLevelSelection",
-                                     [](engine::Component& c, const nlohmann::json&) {
-                                         static_cast<LevelFailedControl&>(c).ReturnToLevelSelection();
-                                     });
+    engine::MethodRegistry::Register("LevelFailedControl", "RestartLevel", &LevelFailedControl::RestartLevel);
+    engine::MethodRegistry::Register("LevelFailedControl", "ReturnToLevelSelection", &LevelFailedControl::ReturnToLevelSelection);
     return true;
 }();
 }  // namespace

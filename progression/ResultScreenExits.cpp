@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
-#include "core/ISceneFlow.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "progression/MenuHandOver.h"
 #include "shell/KelmoConstants.h"
 
 namespace Script::LicenseLevel {
-
-namespace {
-ISceneFlow* SceneFlow() {
-    return engine::FindObjectOfType<ISceneFlow>(true);
-}
-}  // namespace
 
 bool ResultScreenExits::LoadLevelScene(const LicenseLevelDataScriptable& level) {
     MenuHandOver::imageLoad = level.levelImage;
@@ -25,10 +18,6 @@ bool ResultScreenExits::LoadLevelScene(const LicenseLevelDataScriptable& level) 
         return false;
     }
     if (request_ && request_(level.sceneToLoad)) return true;
-    if (ISceneFlow* flow = SceneFlow(); flow && level.sceneToLoad == world.activeScene().buildIndex) {
-        flow->RestartLevel();
-        return true;
-    }
     return static_cast<bool>(world.LoadScene(level.sceneToLoad));
 }
 
@@ -37,10 +26,6 @@ bool ResultScreenExits::LoadLevelSelection() {
     const auto& list = engine::World::Get().buildList();
     const auto menu = std::find(list.begin(), list.end(), KelmoConstants::SceneNames::MainScene);
     if (request_ && menu != list.end() && request_(static_cast<int>(menu - list.begin()))) return true;
-    if (ISceneFlow* flow = SceneFlow(); flow && MenuHandOver::LaskUnlockedLevel) {
-        flow->ReturnToLevelSelection();
-        return true;
-    }
     return static_cast<bool>(engine::World::Get().LoadScene(KelmoConstants::SceneNames::MainScene));
 }
 

@@ -3,17 +3,11 @@
 // (its sceneToLoad build index), or the main menu opened on the level list. The loading screen
 // shows the level's picture (MenuHandOver).
 //
-// Where the scene flow (ISceneFlow in the loaded scenes) can do what is asked, it does, so the
-// load goes through the loading screen: reloading the running scene (restart, or the next level,
-// which plays in the same scene), and the main menu scrolled to the last unlocked level. The
-// flow has no way to scroll the level list anywhere else, so the way back after a pass (which
-// scrolls past the passed level) and every load without a flow go to the scene directly.
-//
-// The game's scene loader (menu layer) goes further: while it exists it installs a scene request
-// (SetSceneRequest) and every load here goes through it, with the loading screen, serialised with
-// every other request (a double tap loads once); the hand-over values are set before, so the
-// level list scrolls where MenuHandOver says. Runs that start in a level without the menus
-// (`zentaro play --state --level`, the level tests) have no loader and use the paths above.
+// The game's scene loader (menu layer) installs a scene request (SetSceneRequest) while it
+// exists, and every load here goes through it, with the loading screen, serialised with every
+// other request (a double tap loads once); the hand-over values are set before, so the level list
+// scrolls where MenuHandOver says. Runs that start in a level without the menus
+// (`zentaro play --state --level`, the level tests) have no loader and load the scene directly.
 
 #include <functional>
 

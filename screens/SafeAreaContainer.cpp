@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Canvas.h"
 #include "screens/ScreenSafeArea.h"
 
 void SafeAreaContainer::Start() {
@@ -13,10 +12,12 @@ void SafeAreaContainer::Start() {
                              name());
 }
 
-float SafeAreaContainer::ParentWidth() const {
+float SafeAreaContainer::ParentWidth() {
     // The canvas fits itself to the screen in the UI pass, after this frame's scripts: bring it up
     // to date first, so the first fit already uses the real canvas scale.
-    if (auto* canvas = GetComponentInParent<engine::ui::Canvas>(true)) canvas->rootCanvas()->UpdateLayout();
+    if (!canvas_)
+        if (auto* canvas = GetComponentInParent<engine::ui::Canvas>(true)) canvas_ = canvas->rootCanvas();
+    if (engine::ui::Canvas* root = canvas_.Get()) root->UpdateLayout();
     return parent_ ? parent_->rect().width : static_cast<float>(engine::ui::Canvas::ScreenSize().x);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,10 +28,11 @@ public:
     static void Describe(engine::Fields<SafeAreaContainer>& f);
 
 private:
-    float ParentWidth() const;
+    float ParentWidth();
 
     engine::ui::Rect lastSafeArea_{};
     float lastParentWidth_ = 0.0f;
     bool applied_ = false;
     engine::Ref<engine::ui::RectTransform> parent_;
+    engine::Ref<engine::ui::Canvas> canvas_;  // the root canvas above, found once
 };

@@ -1,7 +1,5 @@
 #include "screens/StackLayout.h"
 
-#include <vector>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +9,8 @@ void StackLayout::Arrange() {
     RectTransform& self = RectTransform::Of(gameObject());
     const bool row = direction == StackDirection::Horizontal;
 
-    std::vector<RectTransform*> items;
+    std::vector<RectTransform*>& items = items_;
+    items.clear();
     for (engine::Transform* child : transform().children()) {
         engine::GameObject& g = child->gameObject();
         if (g.activeSelf() && !g.IsBeingDestroyed()) items.push_back(&RectTransform::Of(g));

@@ -7,10 +7,16 @@
 // children's layout sizes: an enlarged (scaled) card does not push its neighbours.
 // The layout runs in LateUpdate, after the frame's scripts have added or removed children.
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+
+namespace engine::ui {
+class RectTransform;
+}
 
 enum class StackDirection : int { Horizontal = 0, Vertical = 1 };
 
@@ -28,4 +34,7 @@ public:
     void Arrange();
 
     static void Describe(engine::Fields<StackLayout>& f);
+
+private:
+    std::vector<engine::ui::RectTransform*> items_;  // reused: the layout runs every frame
 };

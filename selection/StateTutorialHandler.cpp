@@ -98,12 +98,8 @@ ZEN_COMPONENT(StateTutorialHandler);
 
 namespace {
 const bool registered = [] {
-    engine::MethodRegistry::Register("StateTutorialHandler", "RunTutorial", [](engine::Component& c, const nlohmann::json&) {
-        static_cast<StateTutorialHandler&>(c).RunTutorial();
-    });
-    engine::MethodRegistry::Register("StateTutorialHandler", "CloseTutorial", [](engine::Component& c, const nlohmann::json&) {
-        static_cast<StateTutorialHandler&>(c).CloseTutorial();
-    });
+    engine::MethodRegistry::Register("StateTutorialHandler", "RunTutorial", &StateTutorialHandler::RunTutorial);
+    engine::MethodRegistry::Register("StateTutorialHandler", "CloseTutorial", &StateTutorialHandler::CloseTutorial);
     return true;
 }();
 }  // namespace

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
+using engine::Clamp01;
 float Sign(float x) {
     return x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f);
 }

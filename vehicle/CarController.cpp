@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,9 +15,7 @@
 #include "shell/GameSetting.h"
 
 namespace {
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
+using engine::Clamp01;
 // x chases y at rate r.
 float Chase(float x, float y, float rate, float dt) {
     return x + (y - x) * Clamp01(rate * dt);

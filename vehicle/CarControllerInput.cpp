@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
@@ -234,10 +235,16 @@ void CarControllerInput::UpdateManualCameraRotation() {
     using namespace engine::input;
     if (const Mouse* mouse = Mouse::current()) {
         // The mouse also works the on-screen controls: moving it over them, or dragging a control
-        // it pressed (the wheel, the gear knob), does not turn the camera.
-        if (mouse->WasPressedThisFrame(MouseButton::Left)) mousePressOnControl_ = IsOverOnScreenControl(mouse->position());
+        // it pressed (the wheel, the gear knob), does not turn the camera. The UI is hit-tested
+        // at most once a frame: a press and the hover test ask about the same point.
+        std::optional<bool> overControl;
+        auto overControlNow = [&] {
+            if (!overControl) overControl = IsOverOnScreenControl(mouse->position());
+            return *overControl;
+        };
+        if (mouse->WasPressedThisFrame(MouseButton::Left)) mousePressOnControl_ = overControlNow();
         if (!mouse->IsDown(MouseButton::Left)) mousePressOnControl_ = false;
-        if (!ViewDeltaFromGamepad && (mousePressOnControl_ || IsOverOnScreenControl(mouse->position())))
+        if (!ViewDeltaFromGamepad && (mousePressOnControl_ || overControlNow()))
             ManualCameraRotation = false;
         else if (RotateCameraWithMousePressed && !ViewDeltaFromGamepad)
             ManualCameraRotation = mouse->IsDown(MouseButton::Left);

@@ -36,6 +36,12 @@ class MethodRegistry {
 public:
     using Call = std::function<void(Component&, const nlohmann::json& argument)>;
     static void Register(const std::string& componentType, const std::string& method, Call call);
+    // A method of T that takes nothing (a button's "LoadNextLevel"); the binding's value is unused.
+    template <typename T>
+    static void Register(const std::string& componentType, const std::string& method, void (T::*fn)()) {
+        Register(componentType, method,
+                 [fn](Component& c, const nlohmann::json&) { (static_cast<T&>(c).*fn)(); });
+    }
     static const Call* Find(const std::string& componentType, const std::string& method);
 };
 

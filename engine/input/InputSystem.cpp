@@ -18,9 +18,11 @@ namespace {
 InputSystem* g_current = nullptr;
 std::uint64_t g_serial = 0;
 
+// Called for every controller event (many a frame while a stick moves): walks the devices in
+// place rather than collecting the pads into a new list.
 Gamepad* PadByInstance(const InputSystem& s, SDL_JoystickID id) {
-    for (Gamepad* g : s.DevicesOf<Gamepad>())
-        if (g->sdlInstanceId() == id) return g;
+    for (const auto& d : s.devices())
+        if (auto* g = dynamic_cast<Gamepad*>(d.get()); g && g->sdlInstanceId() == id) return g;
     return nullptr;
 }
 

@@ -936,38 +936,53 @@ void RefineHit(const btCollisionObject* o, int child, const btVector3& from, con
 }
 
 
-// The collider a ray result hit, if its layer is in `mask`, with the refined hit fraction and
-// the world-space normal (shared by the closest-hit and all-hits callbacks).
-Collider* MaskedHit(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace, const LayerMask& mask,
-                    const btVector3& from, const btVector3& to, int& tri, btScalar& fraction, btVector3& n) {
-    int child;
-    Collider* c = HitCollider(r, tri, child);
-    if (!c || !mask.Contains(c->gameObject().layer())) return nullptr;
-    fraction = r.m_hitFraction;
-    n = normalInWorldSpace ? r.m_hitNormalLocal
-                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    RefineHit(r.m_collisionObject, child, from, to, fraction, n);
-    return c;
-}
-
-struct ClosestRay final : btCollisionWorld::RayResultCallback {
+// What the closest-hit and all-hits callbacks share: which objects the ray may meet, the
+// collider a result hit (if its layer is in `mask`, with the refined hit fraction and the
+// world-space normal), and the hit as the queries report it.
+struct MaskedRay : btCollisionWorld::RayResultCallback {
     btVector3 from, to;
     LayerMask mask;
-    bool hitTriggers;
-    const Rigidbody* ignore;
-    Collider* collider = nullptr;
-    btVector3 normal{0, 0, 0};
-    int triangle = -1;
+    bool hitTriggers = false;
+    const Rigidbody* ignore = nullptr;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject), hitTriggers,
                             ignore);
     }
+    Collider* Hit(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace, int& tri, btScalar& fraction,
+                  btVector3& n) const {
+        int child;
+        Collider* c = HitCollider(r, tri, child);
+        if (!c || !mask.Contains(c->gameObject().layer())) return nullptr;
+        fraction = r.m_hitFraction;
+        n = normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        RefineHit(r.m_collisionObject, child, from, to, fraction, n);
+        return c;
+    }
+    // `length` is the ray's length in metres (from `from` to `to`).
+    RaycastHit Report(Collider* c, btScalar fraction, const btVector3& n, int tri, float length) const {
+        RaycastHit h;
+        h.distance = fraction * length;
+        h.point = ToGlm(from.lerp(to, fraction));
+        h.normal = ToGlm(n.normalized());
+        h.collider = c;
+        h.rigidbody = c->attachedRigidbody();
+        h.triangleIndex = tri;
+        return h;
+    }
+};
+
+struct ClosestRay final : MaskedRay {
+    Collider* collider = nullptr;
+    btVector3 normal{0, 0, 0};
+    int triangle = -1;
+
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int tri;
         btScalar fraction;
         btVector3 n;
-        Collider* c = MaskedHit(r, normalInWorldSpace, mask, from, to, tri, fraction, n);
+        Collider* c = Hit(r, normalInWorldSpace, tri, fraction, n);
         if (!c) return m_closestHitFraction;
         if (fraction > m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = fraction;
@@ -979,34 +994,21 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct AllRays final : btCollisionWorld::RayResultCallback {
-    LayerMask mask;
-    bool hitTriggers;
+struct AllRays final : MaskedRay {
     RaycastHit* out;
     int capacity;
     int count = 0;
-    btVector3 from, to;
     float length;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return AcceptObject(static_cast<const btCollisionObject*>(proxy->m_clientObject), hitTriggers,
-                            nullptr);
-    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int tri;
         btScalar fraction;
         btVector3 n;
-        Collider* c = MaskedHit(r, normalInWorldSpace, mask, from, to, tri, fraction, n);
+        Collider* c = Hit(r, normalInWorldSpace, tri, fraction, n);
         if (!c) return m_closestHitFraction;
         const float dist = fraction * length;
         if (count == capacity && dist >= out[count - 1].distance) return m_closestHitFraction;
-        RaycastHit h;
-        h.distance = dist;
-        h.point = ToGlm(from.lerp(to, fraction));
-        h.normal = ToGlm(n.normalized());
-        h.collider = c;
-        h.rigidbody = c->attachedRigidbody();
-        h.triangleIndex = tri;
+        const RaycastHit h = Report(c, fraction, n, tri, length);
         int i = count < capacity ? count++ : capacity - 1;
         while (i > 0 && out[i - 1].distance > dist) {  // keep the buffer sorted, nearest first
             out[i] = out[i - 1];
@@ -1068,14 +1070,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     cb.ignore = ignore;
     native_->world.rayTest(from, to, cb);
     if (!cb.collider) return false;
-    if (hit) {
-        hit->distance = cb.m_closestHitFraction * dist;
-        hit->point = ToGlm(from.lerp(to, cb.m_closestHitFraction));
-        hit->normal = ToGlm(cb.normal.normalized());
-        hit->collider = cb.collider;
-        hit->rigidbody = cb.collider->attachedRigidbody();
-        hit->triangleIndex = cb.triangle;
-    }
+    if (hit) *hit = cb.Report(cb.collider, cb.m_closestHitFraction, cb.normal, cb.triangle, dist);
     return true;
 }
 

@@ -316,7 +316,7 @@ bool Renderer::RenderCamera(Camera& camera) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    DrawItems(opaque_, false);
+    DrawItems(opaque_);
     if (camera.effectiveClearFlags() == CameraClearFlags::Skybox) {
         sky_.Use();
         sky_.Set(s_.top, Rgb(env.skyTopColor));
@@ -329,7 +329,7 @@ bool Renderer::RenderCamera(Camera& camera) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawItems(blended_, true);
+        DrawItems(blended_);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -361,7 +361,7 @@ void Renderer::DrawSky(const glm::mat4& viewProjection, const glm::vec3& eye, co
     ++stats_.drawCalls;
 }
 
-void Renderer::DrawItems(std::vector<DrawItem>& items, bool blended) {
+void Renderer::DrawItems(const std::vector<DrawItem>& items) {
     const Material* boundMaterial = nullptr;
     Mesh* boundMesh = nullptr;
     bool meshOk = false;
@@ -373,7 +373,7 @@ void Renderer::DrawItems(std::vector<DrawItem>& items, bool blended) {
             glFrontFace(clockwise ? GL_CW : GL_CCW);
             frontClockwise = clockwise;
         }
-        if (it.material != boundMaterial || blended) {
+        if (it.material != boundMaterial) {
             const Material& m = *it.material;
             standard_.Set(u_.baseColor, m.color());
             standard_.Set(u_.emission, m.emission());

@@ -71,7 +71,7 @@ private:
     const glm::mat4* CorrectionFor(const Transform& t) const;
     void DrawSky(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& sunDirection,
                  const glm::vec3& sunColor);
-    void DrawItems(std::vector<DrawItem>& items, bool blended);
+    void DrawItems(const std::vector<DrawItem>& items);
 
     Window& window_;
     World& world_;

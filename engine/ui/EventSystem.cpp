@@ -86,18 +86,17 @@ void EventSystem::HandleEnterExit(PointerEventData& e, GameObject* newEnter) {
         }
     }
     e.pointerEnter = newEnter;
-    std::vector<GameObject*> chain;
+    // Enters go from the new object outward to the common ancestor; `hovered` runs from the
+    // innermost object outward too (the order exits go in), so each entered object goes in
+    // after the ones entered before it, ahead of the objects that stay hovered.
+    std::size_t at = 0;
     for (Transform* t = &newEnter->transform(); t; t = t->parent()) {
-        if (&t->gameObject() == root) break;
-        chain.push_back(&t->gameObject());
-    }
-    // `hovered` runs from the innermost object outward, the order exits go in.
-    std::vector<Ref<GameObject>> entered;
-    for (GameObject* g : chain) {
+        GameObject* g = &t->gameObject();
+        if (g == root) break;
         ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(e); });
-        entered.emplace_back(g);
+        at = std::min(at, e.hovered.size());
+        e.hovered.emplace(e.hovered.begin() + static_cast<std::ptrdiff_t>(at++), g);
     }
-    e.hovered.insert(e.hovered.begin(), entered.begin(), entered.end());
 }
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* pressed) {

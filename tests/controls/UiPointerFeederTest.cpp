@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "controls/UiPointerFeeder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/ui/PressButton.h"
+#include "engine/ui/UiPointerFeeder.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {
+
+using engine::ui::UiPointerFeeder;
 
 struct Screen {
     uitest::UiScene ui;

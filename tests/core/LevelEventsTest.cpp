@@ -3,32 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "core/GameEvent.h"
-#include "core/GamePlayManager.h"
-#include "core/GlobalTrafficRuleEventHandler.h"
-#include "core/GlobalVariable.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/core/LevelServicesRig.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
 // The level's services on one object, the way the game scene carries them.
-class LevelEventsTest : public ::testing::Test {
+class LevelEventsTest : public ::testing::Test, protected LevelServicesRig {
 protected:
-    void SetUp() override {
-        GamePlayManager::ResetForTests();
-        GlobalTrafficRuleEventHandler::ResetForTests();
-        GameEvent::ResetForTests();
-        GlobalVariable::ResetForTests();
-        engine::GameObject* g = world.CreateObject("LevelServices");
-        hub = g->AddComponent<GamePlayManager>();
-        outcome = g->AddComponent<GlobalTrafficRuleEventHandler>();
-        events = g->AddComponent<GameEvent>();
-        flag = g->AddComponent<GlobalVariable>();
-    }
+    void SetUp() override { CreateLevelServices(world); }
 
     // Records every outcome event in the order it arrives.
     void RecordOutcomes() {
@@ -41,10 +28,6 @@ protected:
     }
 
     engine::World world;
-    GamePlayManager* hub = nullptr;
-    GlobalTrafficRuleEventHandler* outcome = nullptr;
-    GameEvent* events = nullptr;
-    GlobalVariable* flag = nullptr;
     std::vector<std::string> log;
 };
 

@@ -23,6 +23,7 @@
 #include "rules/ParkingPlacementCalculator.h"
 #include "rules/ParkingPlacementTriggerHandler.h"
 #include "rules/ParkingPoints.h"
+#include "tests/core/LevelServicesRig.h"
 #include "tests/rules/TelemetryFakes.h"
 
 namespace rules_test {
@@ -112,19 +113,11 @@ struct TestBay {
 };
 
 // The level's scene services, created the way the game scene carries them, plus an event log.
-class LevelTestScene {
+class LevelTestScene : public LevelServicesRig {
 public:
     LevelTestScene() {
-        GamePlayManager::ResetForTests();
-        GlobalTrafficRuleEventHandler::ResetForTests();
-        GameEvent::ResetForTests();
-        GlobalVariable::ResetForTests();
         engine::Physics::ResetLayerCollisionMatrix();
-        engine::GameObject* g = world.CreateObject("LevelServices");
-        hub = g->AddComponent<GamePlayManager>();
-        outcome = g->AddComponent<GlobalTrafficRuleEventHandler>();
-        events = g->AddComponent<GameEvent>();
-        flag = g->AddComponent<GlobalVariable>();
+        CreateLevelServices(world);
     }
 
     void Frames(int n) {
@@ -172,10 +165,6 @@ public:
     }
 
     engine::World world;
-    GamePlayManager* hub = nullptr;
-    GlobalTrafficRuleEventHandler* outcome = nullptr;
-    GameEvent* events = nullptr;
-    GlobalVariable* flag = nullptr;
     std::vector<std::string> log;
 };
 

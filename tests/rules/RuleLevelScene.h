@@ -24,6 +24,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "rules/Rules.h"
+#include "tests/core/LevelServicesRig.h"
 #include "tests/engine/prefs/LogLines.h"
 #include "tests/rules/TelemetryFakes.h"
 
@@ -41,18 +42,10 @@ struct ScriptedRule : Script::TrafficRuleSystem::Rules {
     }
 };
 
-class RuleLevelScene : public ::testing::Test {
+class RuleLevelScene : public ::testing::Test, protected LevelServicesRig {
 protected:
     RuleLevelScene() : rig(world) {
-        GamePlayManager::ResetForTests();
-        GlobalTrafficRuleEventHandler::ResetForTests();
-        GameEvent::ResetForTests();
-        GlobalVariable::ResetForTests();
-        engine::GameObject* services = world.CreateObject("LevelServices");
-        hub = services->AddComponent<GamePlayManager>();
-        outcome = services->AddComponent<GlobalTrafficRuleEventHandler>();
-        events = services->AddComponent<GameEvent>();
-        flag = services->AddComponent<GlobalVariable>();
+        CreateLevelServices(world);
 
         car = &rig.manager->gameObject();
         car->SetTag("Player");
@@ -131,10 +124,6 @@ protected:
     engine::World world;
     rules_test::Rig rig;
     engine::GameObject* car = nullptr;
-    GamePlayManager* hub = nullptr;
-    GlobalTrafficRuleEventHandler* outcome = nullptr;
-    GameEvent* events = nullptr;
-    GlobalVariable* flag = nullptr;
     std::vector<std::string> road;
 };
 

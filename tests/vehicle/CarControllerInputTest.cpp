@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "CourseFixture.h"
 #include "DriverInputFixture.h"
-#include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +15,6 @@
 #include "engine/vehiclekit/CarLighting.h"
 #include "engine/vehiclekit/GameController.h"
 #include "engine/vehiclekit/PlayerController.h"
-#include "vehicle/ScriptedDrive.h"
 
 using namespace engine;
 using namespace engine::input;
@@ -470,15 +469,7 @@ struct CourseDrive {
     CarControllerInput* player = nullptr;
 
     void Load() {
-        ASSERT_TRUE(Content::Install(world, ZEN_CONTENT_DIR));
-        ASSERT_TRUE(world.LoadSceneNow("TestCourse"));
-        glm::vec3 pos;
-        glm::quat rot;
-        ScriptedDrive::SpawnPose(world, pos, rot);
-        GameObject* g = Content::Instantiate("Santro", pos, rot);
-        ASSERT_NE(g, nullptr);
-        car = g->GetComponent<CarController>();
-        ASSERT_NE(car, nullptr);
+        ASSERT_NO_FATAL_FAILURE(SpawnOnCourse(world, "Santro", car));
         player = world.CreateObject("Player")->AddComponent<CarControllerInput>();
         ASSERT_TRUE(player->Initialize(car));
     }

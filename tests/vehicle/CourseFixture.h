@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "vehicle/CarController.h"
 #include "vehicle/ScriptedCarControl.h"
@@ -15,6 +17,32 @@ namespace vehicle_test {
 
 constexpr float kStep = 0.02f;  // one physics step per frame
 
+// Installs the content into `world` and loads the test course; fails the test on errors.
+inline void LoadCourse(engine::World& world) {
+    ASSERT_TRUE(engine::Content::Install(world, ZEN_CONTENT_DIR));
+    ASSERT_TRUE(world.LoadSceneNow("TestCourse"));
+}
+
+// The test course with `prefab` standing at its start, driven by nobody yet.
+inline void SpawnOnCourse(engine::World& world, const std::string& prefab, CarController*& car) {
+    ASSERT_NO_FATAL_FAILURE(LoadCourse(world));
+    glm::vec3 pos;
+    glm::quat rot;
+    ScriptedDrive::SpawnPose(world, pos, rot);
+    engine::GameObject* g = engine::Content::Instantiate(prefab, pos, rot);
+    ASSERT_NE(g, nullptr);
+    car = g->GetComponent<CarController>();
+    ASSERT_NE(car, nullptr);
+}
+
+// An input script from its JSON text; fails the test on errors.
+inline void ParseScript(const std::string& text, InputScript& script) {
+    std::string error;
+    std::optional<InputScript> parsed = InputScript::Parse(nlohmann::json::parse(text), error);
+    ASSERT_TRUE(parsed) << error;
+    script = std::move(*parsed);
+}
+
 struct Course {
     std::unique_ptr<engine::World> world;
     CarController* car = nullptr;
@@ -23,12 +51,11 @@ struct Course {
     // Loads the course and spawns `prefab` with `script` (JSON text); fails the test on errors.
     void Load(const std::string& prefab, const std::string& script = "[]") {
         world = std::make_unique<engine::World>();
-        ASSERT_TRUE(engine::Content::Install(*world, ZEN_CONTENT_DIR));
-        ASSERT_TRUE(world->LoadSceneNow("TestCourse"));
+        ASSERT_NO_FATAL_FAILURE(LoadCourse(*world));
+        InputScript parsed;
+        ASSERT_NO_FATAL_FAILURE(ParseScript(script, parsed));
         std::string error;
-        auto parsed = InputScript::Parse(nlohmann::json::parse(script), error);
-        ASSERT_TRUE(parsed) << error;
-        car = ScriptedDrive::Spawn(*world, prefab, std::move(*parsed), error);
+        car = ScriptedDrive::Spawn(*world, prefab, std::move(parsed), error);
         ASSERT_NE(car, nullptr) << error;
         input = car->GetComponent<ScriptedCarControl>();
     }

@@ -14,13 +14,6 @@ using namespace engine;
 using namespace vehicle_test;
 
 namespace {
-InputScript Script(const char* text) {
-    std::string error;
-    auto s = InputScript::Parse(nlohmann::json::parse(text), error);
-    EXPECT_TRUE(s) << error;
-    return s ? *s : InputScript();
-}
-
 struct FedCourse {
     World world;
     input::InputSystem input{world, [] {
@@ -32,16 +25,11 @@ struct FedCourse {
     CarControllerInput* player = nullptr;
 
     void Load(const char* script) {
-        ASSERT_TRUE(Content::Install(world, ZEN_CONTENT_DIR));
-        ASSERT_TRUE(world.LoadSceneNow("TestCourse"));
-        glm::vec3 pos;
-        glm::quat rot;
-        ScriptedDrive::SpawnPose(world, pos, rot);
-        GameObject* g = Content::Instantiate("Santro", pos, rot);
-        ASSERT_NE(g, nullptr);
-        car = g->GetComponent<CarController>();
+        ASSERT_NO_FATAL_FAILURE(SpawnOnCourse(world, "Santro", car));
+        InputScript parsed;
+        ASSERT_NO_FATAL_FAILURE(ParseScript(script, parsed));
         std::string error;
-        player = InputScriptFeeder::Drive(*car, Script(script), error);
+        player = InputScriptFeeder::Drive(*car, std::move(parsed), error);
         ASSERT_NE(player, nullptr) << error;
     }
     void Steps(int n) {

@@ -13,13 +13,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 
-class UiPointerFeeder : public engine::Component {
+namespace engine::ui {
+
+class UiPointerFeeder : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-    static void Describe(engine::Fields<UiPointerFeeder>&) {}
+    static void Describe(Fields<UiPointerFeeder>&) {}
 
 private:
     void FeedMouse();
@@ -27,3 +29,5 @@ private:
 
     glm::vec2 lastMouse_{-1.0f};
 };
+
+}  // namespace engine::ui

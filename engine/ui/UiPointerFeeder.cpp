@@ -1,4 +1,4 @@
-#include "controls/UiPointerFeeder.h"
+#include "engine/ui/UiPointerFeeder.h"
 
 #include <vector>
 
@@ -7,9 +7,10 @@
 #include "engine/input/Touchscreen.h"
 #include "engine/ui/EventSystem.h"
 
+namespace engine::ui {
 namespace {
-std::vector<engine::Ref<UiPointerFeeder>>& Feeders() {
-    static std::vector<engine::Ref<UiPointerFeeder>> feeders;
+std::vector<Ref<UiPointerFeeder>>& Feeders() {
+    static std::vector<Ref<UiPointerFeeder>> feeders;
     return feeders;
 }
 }  // namespace
@@ -17,14 +18,14 @@ std::vector<engine::Ref<UiPointerFeeder>>& Feeders() {
 void UiPointerFeeder::OnEnable() { Feeders().emplace_back(this); }
 
 void UiPointerFeeder::OnDisable() {
-    std::erase_if(Feeders(), [this](const engine::Ref<UiPointerFeeder>& f) { return !f || f.Get() == this; });
+    std::erase_if(Feeders(), [this](const Ref<UiPointerFeeder>& f) { return !f || f.Get() == this; });
 }
 
 void UiPointerFeeder::Update() {
     auto& feeders = Feeders();
-    std::erase_if(feeders, [](const engine::Ref<UiPointerFeeder>& f) { return !f; });
+    std::erase_if(feeders, [](const Ref<UiPointerFeeder>& f) { return !f; });
     if (feeders.empty() || feeders.front().Get() != this) return;
-    if (!engine::ui::EventSystem::current()) return;
+    if (!EventSystem::current()) return;
     FeedMouse();
     FeedTouches();
 }
@@ -34,9 +35,9 @@ void UiPointerFeeder::FeedMouse() {
     using engine::input::MouseButton;
     const Mouse* mouse = Mouse::current();
     if (!mouse) return;
-    engine::ui::EventSystem& events = *engine::ui::EventSystem::current();
+    EventSystem& events = *EventSystem::current();
     const glm::vec2 p = mouse->position();
-    constexpr int kMouse = engine::ui::EventSystem::kMouseLeft;
+    constexpr int kMouse = EventSystem::kMouseLeft;
     if (p != lastMouse_) events.InjectPointerMove(kMouse, p);
     lastMouse_ = p;
     // A click within one frame still reads as down for that frame, and as released in the next.
@@ -48,7 +49,7 @@ void UiPointerFeeder::FeedTouches() {
     using engine::input::TouchPhase;
     const engine::input::Touchscreen* screen = engine::input::Touchscreen::current();
     if (!screen) return;
-    engine::ui::EventSystem& events = *engine::ui::EventSystem::current();
+    EventSystem& events = *EventSystem::current();
     for (const engine::input::Touch& t : screen->touches()) {
         switch (t.phase) {
             case TouchPhase::Began: events.InjectPointerDown(t.touchId, t.position); break;
@@ -62,3 +63,5 @@ void UiPointerFeeder::FeedTouches() {
 }
 
 ZEN_COMPONENT(UiPointerFeeder);
+
+}  // namespace engine::ui
