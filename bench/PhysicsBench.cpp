@@ -33,10 +33,10 @@ const bool g_hooked = [] {
     return true;
 }();
 
-// The content folder: $ZEN_CONTENT_DIR, else the one of this source tree.
+// The content folder: $ZEN_CONTENT_DIR, else the one of this source tree (compiled in).
 std::string ContentDir() {
     if (const char* env = std::getenv("ZEN_CONTENT_DIR"); env && *env) return env;
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
+    return ZEN_CONTENT_DIR;
 }
 
 // A car circling on the test course, settled into a steady state.

@@ -42,8 +42,9 @@ function(zen_test name)
   zen_warnings(${name})
   zen_link_whole(${name} ${T_DEPS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  # ZEN_SOURCE_DIR instead of __FILE__: ccache with base_dir makes __FILE__ relative to the build dir.
   target_compile_definitions(${name} PRIVATE ZEN_CONTENT_DIR="${ZEN_CONTENT_DIR}"
-    ZEN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    ZEN_BINARY_DIR="${CMAKE_BINARY_DIR}" ZEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZEN_CONTENT_DIR=${ZEN_CONTENT_DIR}")
 endfunction()

@@ -60,7 +60,7 @@ protected:
     // a corner sensor at each corner for the bay markings (added here if the prefab lacks them).
     static void SetUpTestSuite() {
         content_ = std::make_unique<ScratchDir>("content");
-        fs::copy(fs::path(__FILE__).parent_path() / "content", content_->path(), fs::copy_options::recursive);
+        fs::copy(fs::path(ZEN_SOURCE_DIR) / "tests" / "scenarios" / "content", content_->path(), fs::copy_options::recursive);
         json car = ReadJson(fs::path(ZEN_CONTENT_DIR) / "prefabs" / "Santro.json");
         ASSERT_FALSE(car.is_discarded());
         car["name"] = "TestCar";
