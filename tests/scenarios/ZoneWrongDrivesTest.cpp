@@ -547,7 +547,7 @@ TEST(ZoneWrongDrives, AfterAContinueTheDemoDrivePicksTheRouteUpAtTheCheckpointAn
     EXPECT_EQ(report["outcome"], "success") << report.dump(1);
     std::vector<std::string> kinds;
     for (const json& e : report["events"])
-        if (e["kind"] != "notice" && e["kind"] != "parkingNotice") kinds.push_back(e["kind"]);
+        if (e["kind"] != "notice" && e["kind"] != "parkingNotice" && e["kind"] != "lamp") kinds.push_back(e["kind"]);
     EXPECT_EQ(kinds, (std::vector<std::string>{"parked", "checkpoint", "violation", "continue", "reset",
                                                "parked", "success"}))
         << report.dump(1);
