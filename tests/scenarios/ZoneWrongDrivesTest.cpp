@@ -332,6 +332,15 @@ const std::vector<WrongDrive>& WrongDrives() {
          [](const json&) {
              return Cat({P(238, 12, 12), P(238, 26, 4, "Reverse"), P(238, 23, 4), P(238, 22, 0, "Park")});
          }},
+        // Into the closed barrier: touching it is hitting an obstacle.
+        {"OldCityIntoTheClosedBarrier",
+         "Old City",
+         {"oc.roadEnter rules/NoObstacleHit"},
+         [](const json&) {
+             return Cat({P(238, 12, 12), P(238, 26, 8), P(238, 44, 0, "Park")});
+         },
+         0,
+         40},
         // Creeping up to the barrier instead of standing: the countdown runs, the stop rule fails.
         {"OldCityRollsUpToTheBarrier",
          "Old City",
@@ -417,6 +426,12 @@ const std::vector<WrongDrive>& WrongDrives() {
          },
          0,
          240},
+        {"FinalIntoTheClosedBarrier",
+         "Final",
+         {"fn.roadEnter rules/NoObstacleHit"},
+         [](const json& d) {
+             return Cat({Before(d, At(122, 82)), P(122, 82, 8), P(138, 82, 0, "Park")});
+         }},
         {"FinalRollsUpToTheBarrier",
          "Final",
          {"fn.stopEnter rules/StopCompletely", "fn.wait"},
