@@ -572,7 +572,7 @@ TEST(ZoneWrongDrives, AfterAContinueTheDemoDrivePicksTheRouteUpAtTheCheckpointAn
         if (e["kind"] == "reset") {
             EXPECT_EQ(e["checkpoint"], "CheckpointBay");
         }
-    EXPECT_EQ(report["stars"], 3) << "the continue cleared the violation: the pass counts in full";
+    EXPECT_EQ(report["stars"], 0) << "a pass after a broken rule earns no stars, continued or not";
 }
 
 }  // namespace
