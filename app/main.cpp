@@ -1,6 +1,7 @@
 // zentaro: the game and its tools.
 //   zentaro [play]            the game in a window
 //   zentaro sim ...           a scene (later: a level) run headless with a JSON report
+//   zentaro quiz --set N ...  answers a written-test set headless with a JSON score report
 //   zentaro validate [DIR]    checks all content
 #include <CLI/CLI.hpp>
 
@@ -11,6 +12,7 @@
 #include <iostream>
 
 #include "app/Play.h"
+#include "app/QuizCommand.h"
 #include "app/SimOptions.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -188,6 +190,9 @@ int main(int argc, char** argv) {
     simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
 
+    QuizOptions quiz;
+    auto* quizCmd = AddQuizCommand(app, quiz);
+
     std::string validateDir;
     auto* validateCmd = app.add_subcommand("validate", "check all content; non-zero exit with a list of problems");
     validateCmd->add_option("dir", validateDir, "content folder (default: the game's)");
@@ -209,6 +214,11 @@ int main(int argc, char** argv) {
         sim.dataDir = dataDir;
         sim.contentDir = contentDir;
         return RunSim(sim);
+    }
+    if (*quizCmd) {
+        quiz.dataDir = dataDir;
+        quiz.contentDir = contentDir;
+        return RunQuiz(quiz);
     }
     if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
     play.dataDir = dataDir;
