@@ -53,6 +53,12 @@ void QuizOptionUI::UpdateAnswerState(EAnswerState state) {
 
 void QuizOptionUI::Press() {
     if (answer_.isAnswerGiven) return;
+    // Each option holds its own copy of the answer: a press on another option of the same question
+    // (one still on screen in the frame its question was answered) must not answer it again.
+    if (!answer_.SaveKey().empty() && answer_.Load<QuizAnswer>(answer_.SaveKey()).isAnswerGiven) {
+        answer_.isAnswerGiven = true;
+        return;
+    }
     answer_.isAnswerGiven = true;
     answer_.givenAnswer = text_;
     answer_.Save();

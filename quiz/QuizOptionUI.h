@@ -4,7 +4,8 @@
 // marked Right (successColor, rightImage), the chosen option Wrong when it is not the correct one
 // (failColor, wrongImage), every other option unmarked. An option can be pressed only while the
 // question is unanswered; a press stores the answer (isAnswerGiven, givenAnswer = this option's
-// text) and hands it to the callback.
+// text) and hands it to the callback. The stored answer is checked first, so no option of an
+// answered question can answer it again, not even one built before the answer.
 
 #include <functional>
 #include <string>
