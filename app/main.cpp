@@ -1,6 +1,7 @@
 // zentaro: the game and its tools.
 //   zentaro [play]            the game in a window
 //   zentaro sim ...           a scene or a level run headless with a JSON report
+//   zentaro quiz --set N ...  answers a written-test set headless with a JSON score report
 //   zentaro validate [DIR]    checks all content
 // The terminal shows warnings and errors (--verbose: every line); the whole log goes to a file in
 // the XDG state folder, named on stderr at start, so stdout keeps only what a command prints.
@@ -13,6 +14,7 @@
 
 #include "app/ContentLocation.h"
 #include "app/Play.h"
+#include "app/QuizCommand.h"
 #include "app/SimOptions.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -207,6 +209,9 @@ int main(int argc, char** argv) {
     simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
 
+    QuizOptions quiz;
+    auto* quizCmd = AddQuizCommand(app, quiz);
+
     std::string validateDir;
     auto* validateCmd = app.add_subcommand("validate", "check all content; non-zero exit with a list of problems");
     validateCmd->add_option("dir", validateDir, "content folder (default: the game's)");
@@ -239,6 +244,11 @@ int main(int argc, char** argv) {
         sim.dataDir = dataDir;
         sim.contentDir = contentDir;
         return RunSim(sim);
+    }
+    if (*quizCmd) {
+        quiz.dataDir = dataDir;
+        quiz.contentDir = contentDir;
+        return RunQuiz(quiz);
     }
     if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
     play.dataDir = dataDir;
