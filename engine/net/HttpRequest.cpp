@@ -52,4 +52,29 @@ std::string HostOf(std::string_view url) {
     return std::string(authority);
 }
 
+std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    const auto encode = [&out](std::string_view text) {
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
+                out += static_cast<char>(c);
+            } else if (c == ' ') {
+                out += '+';
+            } else {
+                out += '%';
+                out += kHex[c >> 4];
+                out += kHex[c & 0xf];
+            }
+        }
+    };
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += '&';
+        encode(fields[i].first);
+        out += '=';
+        encode(fields[i].second);
+    }
+    return out;
+}
+
 }  // namespace engine::net

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::net {
@@ -65,6 +66,10 @@ struct HttpResponse {
 // "scheme://host[:port]" of an address, for log lines: never the path or the query, which may
 // carry keys.
 std::string HostOf(std::string_view url);
+
+// An application/x-www-form-urlencoded body of the fields, in their order ("a=1&b=x%20y"; spaces
+// as "+", as browsers send forms).
+std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields);
 
 using RequestId = std::uint64_t;
 inline constexpr RequestId kNoRequest = 0;
