@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,7 @@ int RunSim(SimOptions opt) {
 
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
+    services::OnlineServices::InstallForGame(world, opt.servicesFile);
     for (const SimExtension& ext : SimExtensions()) {
         std::string error, sceneOverride;
         if (ext.prepare && !ext.prepare(world, opt, sceneOverride, error)) {
@@ -160,6 +162,9 @@ int main(int argc, char** argv) {
     std::string dataDir, contentDir = DefaultContentDir();
     app.add_option("--data-dir", dataDir, "where stored data lives (default $XDG_DATA_HOME/zentaro)");
     app.add_option("--content", contentDir, "content folder")->check(CLI::ExistingDirectory);
+    std::string servicesFile;
+    app.add_option("--services", servicesFile,
+                   "online-service settings (default $XDG_CONFIG_HOME/zentaro/services.json; none: offline)");
 
     PlayOptions play;
     auto* playCmd = app.add_subcommand("play", "play the game in a window (the default)");
@@ -208,10 +213,12 @@ int main(int argc, char** argv) {
         sim.secondsGiven = simCmd->get_option("--seconds")->count() > 0;
         sim.dataDir = dataDir;
         sim.contentDir = contentDir;
+        sim.servicesFile = servicesFile;
         return RunSim(sim);
     }
     if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
     play.dataDir = dataDir;
     play.contentDir = contentDir;
+    play.servicesFile = servicesFile;
     return RunPlay(play);
 }

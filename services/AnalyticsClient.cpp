@@ -42,7 +42,13 @@ AnalyticsClient::~AnalyticsClient() = default;
 
 void AnalyticsClient::SetCollectionEnabled(bool enabled) {
     enabled_ = enabled;
-    Allowed();
+    if (!Allowed() || sessionLogged_) return;
+    sessionLogged_ = true;
+    if (engine::PlayerPrefs::GetInt(ServiceKeys::FirstOpen) != 1) {
+        LogEvent("first_open");
+        engine::PlayerPrefs::SetInt(ServiceKeys::FirstOpen, 1);
+    }
+    LogEvent("session_start");
 }
 
 bool AnalyticsClient::Allowed() {

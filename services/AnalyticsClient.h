@@ -9,6 +9,9 @@
 // each through a ReportQueue (batched, bounded, kept across restarts).
 //
 // The crash log is the last few lines given to Log(); each error report carries a copy.
+//
+// Like the platform's analytics, the client records two events of its own once collection is
+// allowed: "first_open" on the first such start of this install, and "session_start" once per start.
 
 #include <cstdint>
 #include <deque>
@@ -64,6 +67,7 @@ public:
 private:
     bool enabled_ = false;
     bool consent_ = false;  // the stored flag as last read
+    bool sessionLogged_ = false;
     std::unique_ptr<ReportQueue> events_, reports_;
     std::deque<std::string> crashLog_;
 };

@@ -62,23 +62,27 @@ void FCMManager::OnFirebaseReady() {
         this,
         [this] {
             InitMessaging();
-            notificationData_ = {};
-            RemoteConfigController* remote = RemoteConfigController::Instance();
-            const std::optional<std::string> text =
-                remote ? remote->FetchValue(RemoteConfigController::kNotificationKey) : std::nullopt;
-            std::string error;
-            if (!text || text->empty()) {
-                PrintLog::Warning("FCMManager: no notification server data; the token is not registered");
-            } else if (auto parsed = NotificationData::Parse(*text, error)) {
-                notificationData_ = *parsed;
-            } else {
-                PrintLog::Warning("FCMManager: the notification server data is not usable (" + error +
-                                  "); the token is not registered");
-            }
+            ReadNotificationData(true);
             PrintLog::Log("$$$ notification data set called so registering now to server");
             SendTokenToNotificationServer();
         },
         kStartDelaySeconds);
+}
+
+void FCMManager::ReadNotificationData(bool report) {
+    notificationData_ = {};
+    RemoteConfigController* remote = RemoteConfigController::Instance();
+    const std::optional<std::string> text =
+        remote ? remote->FetchValue(RemoteConfigController::kNotificationKey) : std::nullopt;
+    std::string error;
+    if (!text || text->empty()) {
+        if (report) PrintLog::Warning("FCMManager: no notification server data yet; the token is not registered");
+    } else if (auto parsed = NotificationData::Parse(*text, error)) {
+        notificationData_ = *parsed;
+    } else if (report) {
+        PrintLog::Warning("FCMManager: the notification server data is not usable (" + error +
+                          "); the token is not registered");
+    }
 }
 
 void FCMManager::InitMessaging() {
@@ -143,6 +147,8 @@ engine::Routine FCMManager::ERegister(std::string token) {
         engine::net::HttpResponse response;
     };
     auto outcome = std::make_shared<Outcome>();
+    // Data that was missing at start may have arrived with the remote configuration since.
+    if (notificationData_.Address().empty()) ReadNotificationData(false);
     try {
         const std::string address = notificationData_.Address();
         if (address.empty()) {

@@ -6,7 +6,9 @@
 // Registration: an HTTP form POST of deviceToken, userIdentifier (a random id of this install)
 // and ipAddress ("0.0.0.0") to prefix_server + suffix_server of the remote "notification_key"
 // data, with its api_key in the "api-key" header and a 5 s time-out. It runs on every start, at
-// once when the token changes, and an hour after each attempt through a CountDownTimer. A stored
+// once when the token changes, and an hour after each attempt through a CountDownTimer. Data that
+// is missing when a registration is due is read again first (the remote value may arrive after
+// the start-up wait). A stored
 // "key_registered_to_server_status" of 1 skips it (nothing in the game sets it to 1). The key
 // is never logged; the server's reply is logged trimmed to one short line.
 
@@ -58,6 +60,8 @@ private:
     static int Index(NotificationType_Enum type) { return type == NotificationType_Enum::alert ? 0 : 1; }
     void OnFirebaseReady();
     void InitMessaging();
+    // Parses the remote "notification_key" entry (a missing or bad one leaves the data empty).
+    void ReadNotificationData(bool report);
     void OnTokenReceived(const std::string& token);
     engine::Routine ERegister(std::string token);
     void StopRegistration();

@@ -65,6 +65,15 @@ OnlineServices& OnlineServices::Install(engine::World& world, ServiceSettings se
     return *s;
 }
 
+OnlineServices& OnlineServices::InstallForGame(engine::World& world, const std::string& file) {
+    std::string message;
+    ServiceSettings settings = ServiceSettings::Load(file, message);
+    if (!message.empty()) engine::Log::Warning("Online services: {}", message);
+    else if (!settings.Online()) engine::Log::Info("Online services: offline (no service settings)");
+    else engine::Log::Info("Online services: settings from {}", settings.source);
+    return Install(world, std::move(settings));
+}
+
 RemoteConfigClient& OnlineServices::remoteConfig() {
     if (!remoteConfig_)
         remoteConfig_ = std::make_unique<RemoteConfigClient>(gameObject().world(), settings_.remoteConfig,

@@ -38,6 +38,9 @@ public:
     // Sets the settings of `world`'s services; only before any client was made (later calls are
     // refused with an error line, since clients keep the settings they started with).
     static OnlineServices& Install(engine::World& world, ServiceSettings settings);
+    // The game's start: loads the settings (`file`, else the default file; see ServiceSettings),
+    // logs one line when they are not usable or name nothing (offline), and installs them.
+    static OnlineServices& InstallForGame(engine::World& world, const std::string& file);
 
     const ServiceSettings& settings() const { return settings_; }
     RemoteConfigClient& remoteConfig();

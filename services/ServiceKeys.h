@@ -25,5 +25,7 @@ inline constexpr std::string_view InstallId = "zen_services_install_id";
 inline constexpr std::string_view AnalyticsInstanceId = "zen_services_analytics_id";
 inline constexpr std::string_view AnalyticsQueue = "zen_services_analytics_queue";
 inline constexpr std::string_view ReportQueue = "zen_services_report_queue";
+// 1 once the automatic "first_open" event was recorded.
+inline constexpr std::string_view FirstOpen = "zen_services_first_open";
 
 }  // namespace services::ServiceKeys

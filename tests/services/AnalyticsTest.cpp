@@ -78,10 +78,12 @@ TEST_F(Analytics, AfterConsentEventsAndReportsGoInBatches) {
 
     const nlohmann::json events = LastBody("/events");
     ASSERT_TRUE(events.is_object());
-    ASSERT_EQ(events["events"].size(), 3u);
-    EXPECT_EQ(events["events"][0]["name"], "LEVEL_STARTED");
-    EXPECT_EQ(events["events"][1]["params"]["stars"], 3);
-    EXPECT_EQ(events["events"][2]["params"]["rule"], "speed");
+    ASSERT_EQ(events["events"].size(), 5u);
+    EXPECT_EQ(events["events"][0]["name"], "first_open") << "the automatic events of the first start";
+    EXPECT_EQ(events["events"][1]["name"], "session_start");
+    EXPECT_EQ(events["events"][2]["name"], "LEVEL_STARTED");
+    EXPECT_EQ(events["events"][3]["params"]["stars"], 3);
+    EXPECT_EQ(events["events"][4]["params"]["rule"], "speed");
     EXPECT_EQ(events["installId"].get<std::string>().size(), 32u);
     EXPECT_EQ(server.Received().back().Header("api-key"), "an-key-888");
 
@@ -100,14 +102,17 @@ TEST_F(Analytics, AFailedSendKeepsTheQueueForTheNextStart) {
     firebase->AnalyticsLog("LEVEL_STARTED");
     ASSERT_TRUE(RunUntil([&] { return server.CountFor("/events") >= 1; }));
     RunFrames(5);
-    EXPECT_EQ(services::OnlineServices::For(*world).analytics().QueuedEvents(), 1u);
+    EXPECT_EQ(services::OnlineServices::For(*world).analytics().QueuedEvents(), 3u);
     EXPECT_TRUE(Logged("kept for a retry"));
 
     status = 200;
-    StartFirebase(SettingsFor(server), true);  // a restart
-    EXPECT_EQ(services::OnlineServices::For(*world).analytics().QueuedEvents(), 1u);
+    StartFirebase(SettingsFor(server), true);  // a restart: the kept three and this start's session
+    EXPECT_EQ(services::OnlineServices::For(*world).analytics().QueuedEvents(), 4u);
     ASSERT_TRUE(RunUntil([&] { return services::OnlineServices::For(*world).analytics().QueuedEvents() == 0; }));
-    EXPECT_EQ(LastBody("/events")["events"][0]["name"], "LEVEL_STARTED");
+    const nlohmann::json sent = LastBody("/events")["events"];
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[2]["name"], "LEVEL_STARTED");
+    EXPECT_EQ(sent[3]["name"], "session_start");
 }
 
 TEST_F(Analytics, TheQueueIsBoundedAndARejectedBatchIsDropped) {
@@ -121,6 +126,7 @@ TEST_F(Analytics, TheQueueIsBoundedAndARejectedBatchIsDropped) {
     EXPECT_EQ(analytics.QueuedEvents(), 5u);
     const auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(services::ServiceKeys::AnalyticsQueue));
     EXPECT_EQ(stored.front()["name"], "e3") << "the oldest went first";
+    EXPECT_EQ(stored.back()["name"], "e7");
 
     status = 400;
     settings = SettingsFor(server);
