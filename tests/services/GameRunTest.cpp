@@ -33,7 +33,7 @@ std::string Stored(const std::filesystem::path& dataDir, const std::string& key)
     return v;
 }
 
-const std::string kRun = "sim --scene Splash_template --seconds 8 --data-dir ";
+const std::string kRun = "sim --scene Splash_template --seconds 20 --data-dir ";
 
 }  // namespace
 
