@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +87,7 @@ int RunSim(SimOptions opt) {
 
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
+    services::OnlineServices::InstallForGame(world, opt.servicesFile);
     for (const SimExtension& ext : SimExtensions()) {
         std::string error, sceneOverride;
         if (ext.prepare && !ext.prepare(world, opt, sceneOverride, error)) {
@@ -181,6 +183,9 @@ int main(int argc, char** argv) {
                "\nData:    " + engine::PlayerPrefs::DefaultDataDir().string() +
                "\nLog:     " + (log.empty() ? "none (no home folder)" : log);
     });
+    std::string servicesFile;
+    app.add_option("--services", servicesFile,
+                   "online-service settings (default $XDG_CONFIG_HOME/zentaro/services.json; none: offline)");
 
     PlayOptions play;
     auto* playCmd = app.add_subcommand("play", "play the game in a window (the default)");
@@ -243,6 +248,7 @@ int main(int argc, char** argv) {
         sim.secondsGiven = simCmd->get_option("--seconds")->count() > 0;
         sim.dataDir = dataDir;
         sim.contentDir = contentDir;
+        sim.servicesFile = servicesFile;
         return RunSim(sim);
     }
     if (*quizCmd) {
@@ -253,5 +259,6 @@ int main(int argc, char** argv) {
     if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
     play.dataDir = dataDir;
     play.contentDir = contentDir;
+    play.servicesFile = servicesFile;
     return RunPlay(play);
 }
