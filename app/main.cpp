@@ -1,6 +1,7 @@
 // zentaro: the game and its tools.
 //   zentaro [play]            the game in a window
 //   zentaro sim ...           a scene or a level run headless with a JSON report
+//   zentaro quiz --set N ...  answers a written-test set headless with a JSON score report
 //   zentaro validate [DIR]    checks all content
 // The terminal shows warnings and errors (--verbose: every line); the whole log goes to a file in
 // the XDG state folder, named on stderr at start, so stdout keeps only what a command prints.
@@ -13,11 +14,13 @@
 
 #include "app/ContentLocation.h"
 #include "app/Play.h"
+#include "app/QuizCommand.h"
 #include "app/SimOptions.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +87,7 @@ int RunSim(SimOptions opt) {
 
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
+    services::OnlineServices::InstallForGame(world, opt.servicesFile);
     for (const SimExtension& ext : SimExtensions()) {
         std::string error, sceneOverride;
         if (ext.prepare && !ext.prepare(world, opt, sceneOverride, error)) {
@@ -179,6 +183,9 @@ int main(int argc, char** argv) {
                "\nData:    " + engine::PlayerPrefs::DefaultDataDir().string() +
                "\nLog:     " + (log.empty() ? "none (no home folder)" : log);
     });
+    std::string servicesFile;
+    app.add_option("--services", servicesFile,
+                   "online-service settings (default $XDG_CONFIG_HOME/zentaro/services.json; none: offline)");
 
     PlayOptions play;
     auto* playCmd = app.add_subcommand("play", "play the game in a window (the default)");
@@ -206,6 +213,9 @@ int main(int argc, char** argv) {
     simCmd->add_option("--input", sim.inputFile, "input script (JSON)")->check(CLI::ExistingFile);
     simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
+
+    QuizOptions quiz;
+    auto* quizCmd = AddQuizCommand(app, quiz);
 
     std::string validateDir;
     auto* validateCmd = app.add_subcommand("validate", "check all content; non-zero exit with a list of problems");
@@ -238,10 +248,17 @@ int main(int argc, char** argv) {
         sim.secondsGiven = simCmd->get_option("--seconds")->count() > 0;
         sim.dataDir = dataDir;
         sim.contentDir = contentDir;
+        sim.servicesFile = servicesFile;
         return RunSim(sim);
+    }
+    if (*quizCmd) {
+        quiz.dataDir = dataDir;
+        quiz.contentDir = contentDir;
+        return RunQuiz(quiz);
     }
     if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
     play.dataDir = dataDir;
     play.contentDir = contentDir;
+    play.servicesFile = servicesFile;
     return RunPlay(play);
 }
