@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for players and developers:
-#   tools/dev.sh play [ARGS...]   install missing packages, build the game, start it with ARGS
+#   tools/dev.sh play [ARGS...]   install missing packages, build the game, start it (`zentaro play ARGS`)
 #   tools/dev.sh test [ARGS...]   install missing packages, build everything, run the whole test suite
 #   tools/dev.sh build [TARGET...] install missing packages and build everything (or the targets)
 # ZEN_PRESET chooses the CMake preset (dev, release, asan); default dev for tests, release for play.
@@ -47,7 +47,7 @@ case "$cmd" in
     install_packages
     preset="${ZEN_PRESET:-release}"
     build "$preset" zentaro
-    exec "build/$preset/app/zentaro" "$@"
+    exec "build/$preset/app/zentaro" play "$@"
     ;;
   test)
     install_packages
