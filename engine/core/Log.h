@@ -3,7 +3,7 @@
 // goes through here, so tests can capture it and a secret never reaches a sink by accident
 // (callers redact; see Log::Redact).
 
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
 
 #include <functional>
 #include <string>
