@@ -171,8 +171,11 @@ TEST_F(Notifications, MissingNotificationDataPostsNothing) {
     settings.notificationSuffix.clear();
     settings.notificationApiKey.clear();
     StartGame(settings);
-    ASSERT_TRUE(RunUntil([&] { return Logged("$$$ error sending firebase token "); }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("$$$ no notification server address"); }));
+    RunFrames(10);
     EXPECT_EQ(server.CountFor("/register"), 0u);
+    EXPECT_TRUE(fcm->GetCountDownTimer()) << "the hourly timer tries again";
+    EXPECT_TRUE(log.Errors().empty()) << "an offline player's start is not an error";
 }
 
 // The settings toggles apply the choice only when the settings screen closes, and only a change.
