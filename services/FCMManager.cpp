@@ -179,7 +179,11 @@ engine::Routine FCMManager::ERegister(std::string token) {
         PrintLog::Error(std::string("$$$ Failed to register to server for push notification: ") + e.what());
         co_return;
     }
-    co_await engine::Until([outcome] { return outcome->done; });
+    // A named awaiter, not a temporary: with g++ 12 a capturing lambda temporary inside the
+    // co_await expression was destroyed twice (AddressSanitizer saw the shared outcome released
+    // once too often).
+    engine::Until answered([outcome] { return outcome->done; });
+    co_await answered;
     request_ = engine::net::kNoRequest;
     const engine::net::HttpResponse& r = outcome->response;
     if (r.Ok()) {
