@@ -167,6 +167,8 @@ int RunPlay(const PlayOptions& options) {
         if (!loop.screenshotSaved()) {
             std::cerr << "zentaro: the screenshot could not be saved to " << options.screenshot << "\n";
             code = 1;
+        } else {
+            std::cout << "Screenshot saved to " << options.screenshot << "\n";  // what the command was for
         }
     } else {
         loop.Run();

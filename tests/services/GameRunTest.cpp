@@ -33,7 +33,8 @@ std::string Stored(const std::filesystem::path& dataDir, const std::string& key)
     return v;
 }
 
-const std::string kRun = "sim --scene Splash_template --seconds 20 --data-dir ";
+// --verbose: the success line and the no-secret checks read the terminal, which is quiet by default.
+const std::string kRun = "sim --verbose --scene Splash_template --seconds 20 --data-dir ";
 
 }  // namespace
 
