@@ -10,6 +10,18 @@ std::string VehicleSelectionManager::StoredChoice() {
     return engine::PlayerPrefs::GetString(SaveKeys::SelectedVehicle);
 }
 
+std::string VehicleSelectionManager::StoredChoicePrefab() {
+    const std::string stored = StoredChoice();
+    if (stored.empty()) return {};
+    for (const std::string& id : engine::AssetDatabase::AllIds()) {
+        if (id.rfind("vehicles/", 0) != 0) continue;
+        auto profile = engine::AssetDatabase::Load<VehicleItemProfile>(id);
+        if (profile && profile->vehicleName == stored) return profile->toSpawnVehicle;
+    }
+    engine::Log::Warning("The stored vehicle choice '{}' is not one of the garage's vehicles; it is not used", stored);
+    return {};
+}
+
 void VehicleSelectionManager::Awake() {
     VehicleSelectionManager* current = instance_.Get();
     if (current && current != this && !current->IsBeingDestroyed()) {

@@ -32,6 +32,9 @@ public:
     static void ResetForTests() { instance_.Reset(); }
     // The vehicleName stored by the last SelectVehicle ("" when none).
     static std::string StoredChoice();
+    // The prefab of the stored choice, looked up among the vehicle records under assets/vehicles
+    // (for runs that start without the garage, like `zentaro sim`); "" when nothing usable is stored.
+    static std::string StoredChoicePrefab();
 
     // Selects (and stores) the vehicle of that name; an unknown name is reported and changes nothing.
     bool SelectVehicle(const std::string& vehicleName);

@@ -10,6 +10,10 @@
 #include "core/MusicPlayer.h"
 #include "core/ScenePanelsManager.h"
 #include "core/SettingUI.h"
+#include "dashboard/VehicleMaterialUpdater.h"
+#include "engine/render/MeshRenderer.h"
+#include "garage/VehicleColorUpdater.h"
+#include "garage/VehicleSelectionManager.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/UIView.h"
 #include "menu/MainMenuFlow.h"
@@ -17,6 +21,7 @@
 #include "progression/LevelGroupController.h"
 #include "selection/LevelSelectionUI.h"
 #include "selection/StateSelectionUI.h"
+#include "shell/ui/ChoicePanelControl.h"
 #include "shell/SaveKeys.h"
 #include "tests/flows/FlowFixture.h"
 #include "vehicle/DemoRoute.h"
@@ -280,3 +285,46 @@ TEST_F(GameFlowTest, QuitInTheMainMenuAsksTheProgramToClose) {
 }
 
 }  // namespace
+
+TEST_F(GameFlowTest, TheVehicleAndColourChosenInTheGarageDriveTheLevel) {
+    ReachMainMenu();
+    Tap(ButtonNamed("GarageButton"));
+    Step(20);
+    ASSERT_TRUE(Shows(EUIName::Garage));
+    EXPECT_FALSE(Shows(EUIName::MainMenu));
+    auto* carousel = world->FindObjectOfType<ChoicePanelControl>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->currentIndex(), 0) << "a fresh start shows the Santro";
+    for (int i = 0; i < 2; ++i) {  // Santro -> Sedan -> SUV
+        Tap(carousel->nextButton.Get());
+        Step(2);
+    }
+    ASSERT_NE(VehicleSelectionManager::GetInstance(), nullptr);
+    ASSERT_NE(VehicleSelectionManager::GetInstance()->selectedVehicleItemProfile, nullptr);
+    EXPECT_EQ(VehicleSelectionManager::GetInstance()->selectedVehicleItemProfile->vehicleName, "SUV");
+    Tap(ButtonNamed("BlueSwatch"));
+    Step(2);
+    ASSERT_NE(VehicleColorUpdater::Instance(), nullptr);
+    EXPECT_EQ(VehicleColorUpdater::Instance()->GetColorData().colorName, "Blue");
+    const glm::vec4 blue = VehicleColorUpdater::Instance()->GetColorData().Color();
+
+    // The preview on the turntable is the SUV, painted blue.
+    const engine::GameObject* point = world->FindWithTag("PreviewPoint");
+    ASSERT_NE(point, nullptr) << "the turntable is out while the garage shows";
+    ASSERT_EQ(point->transform().childCount(), 1u);
+    EXPECT_EQ(point->transform().GetChild(0)->gameObject().name(), "SUVPreview");
+
+    Tap(ButtonNamed("Back"));
+    Step(20);
+    ASSERT_TRUE(Shows(EUIName::MainMenu));
+    EXPECT_EQ(world->FindWithTag("PreviewPoint"), nullptr) << "the turntable is put away with the garage";
+    PlayLevel("Open Ground");
+    Step(2);
+    CarController* car = Car();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->gameObject().name(), "SUV");
+    const auto* body = car->GetComponentInChildren<VehicleMaterialUpdater>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->renderer.Get(), nullptr);
+    EXPECT_EQ(body->renderer->drawMaterial()->color(), blue);
+}
