@@ -328,3 +328,37 @@ TEST_F(GameFlowTest, TheVehicleAndColourChosenInTheGarageDriveTheLevel) {
     ASSERT_NE(body->renderer.Get(), nullptr);
     EXPECT_EQ(body->renderer->drawMaterial()->color(), blue);
 }
+
+TEST_F(GameFlowTest, WithTheMotorbikeTheLevelsWithAReverseBaySaySoAndDoNotStart) {
+    UnlockDelhiUpTo("Final");
+    ReachMainMenu();
+    Tap(ButtonNamed("GarageButton"));
+    Step(20);
+    auto* carousel = world->FindObjectOfType<ChoicePanelControl>();
+    ASSERT_NE(carousel, nullptr);
+    Tap(carousel->prevButton.Get());  // Santro -> Motorbike, with wrap
+    Step(2);
+    ASSERT_EQ(VehicleSelectionManager::GetInstance()->selectedVehicleItemProfile->vehicleName, "Motorbike");
+    Tap(ButtonNamed("Back"));
+    Step(20);
+    Tap(ButtonNamed("PlayButton"));
+    Step(20);
+    auto* delhi = world->FindObjectOfType<Script::LicenseLevel::StateSelectionUI>();
+    ASSERT_NE(delhi, nullptr);
+    for (int tries = 0; tries < 2 && !Shows(EUIName::LevelSelection); ++tries) {
+        Tap(delhi->levelSelectionButton.Get());
+        Step(20);
+    }
+    ASSERT_TRUE(Shows(EUIName::LevelSelection));
+    for (auto* card : world->FindObjectsOfType<Script::LicenseLevel::LevelSelectionUI>()) {
+        const std::string name = card->level()->levelName;
+        SCOPED_TRACE(name);
+        const bool reverseBay = name == "Ring Road" || name == "Final";
+        engine::GameObject* note = card->gameObject().transform().Find("VehicleNote")
+                                       ? &card->gameObject().transform().Find("VehicleNote")->gameObject()
+                                       : nullptr;
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->activeSelf(), reverseBay);
+        EXPECT_EQ(card->levelSelectionButton->interactable(), !reverseBay);
+    }
+}
