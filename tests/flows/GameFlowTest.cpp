@@ -327,6 +327,22 @@ TEST_F(GameFlowTest, TheVehicleAndColourChosenInTheGarageDriveTheLevel) {
     ASSERT_NE(body, nullptr);
     ASSERT_NE(body->renderer.Get(), nullptr);
     EXPECT_EQ(body->renderer->drawMaterial()->color(), blue);
+
+    // Back in the menu the garage opens on the same choice, with services of the new menu.
+    ASSERT_TRUE(world->LoadSceneNow("Main_Menu_template"));
+    Step(2);
+    ASSERT_NE(Menu(), nullptr);
+    Menu()->OpenPanel(EUIName::Garage);
+    Step(20);
+    ASSERT_TRUE(Shows(EUIName::Garage));
+    carousel = world->FindObjectOfType<ChoicePanelControl>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->currentIndex(), 2);
+    ASSERT_NE(VehicleColorUpdater::Instance(), nullptr);
+    EXPECT_EQ(VehicleColorUpdater::Instance()->GetColorData().colorName, "Blue");
+    ASSERT_NE(world->FindWithTag("PreviewPoint"), nullptr);
+    ASSERT_EQ(world->FindWithTag("PreviewPoint")->transform().childCount(), 1u);
+    EXPECT_EQ(world->FindWithTag("PreviewPoint")->transform().GetChild(0)->gameObject().name(), "SUVPreview");
 }
 
 TEST_F(GameFlowTest, WithTheMotorbikeTheLevelsWithAReverseBaySaySoAndDoNotStart) {
