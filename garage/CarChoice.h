@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "garage/VehicleItemProfile.h"
-#include "shell/ui/ChoicePanel.h"
+#include "menu/ChoicePanel.h"
 
 class VehicleSelectionManager;
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Text.h"
-#include "shell/ui/ChoicePanelControl.h"
+#include "menu/ChoicePanelControl.h"
 
 class VehicleItemProfile;
 

@@ -21,7 +21,7 @@
 #include "progression/LevelGroupController.h"
 #include "selection/LevelSelectionUI.h"
 #include "selection/StateSelectionUI.h"
-#include "shell/ui/ChoicePanelControl.h"
+#include "menu/ChoicePanelControl.h"
 #include "shell/SaveKeys.h"
 #include "tests/flows/FlowFixture.h"
 #include "vehicle/DemoRoute.h"

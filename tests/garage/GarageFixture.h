@@ -15,7 +15,7 @@
 #include "garage/VehicleColorUpdater.h"
 #include "garage/VehicleSelectionManager.h"
 #include "shell/GameSetting.h"
-#include "shell/ui/ChoicePanelControl.h"
+#include "menu/ChoicePanelControl.h"
 
 namespace garage_test {
 

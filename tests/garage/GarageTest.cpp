@@ -58,7 +58,7 @@ TEST_F(GarageTest, TheCarouselPagesThroughEveryVehicleWithWrap) {
     EXPECT_EQ(TextOf("0-100 km/hValue"), "Not reached");
 
     std::vector<int> changes;
-    carousel->onChoiceChanged.Add([&](int i) { changes.push_back(i); });
+    carousel->onChoiceChanged.AddListener([&](int i) { changes.push_back(i); });
     const std::vector<std::string> order = {"Sedan", "SUV", "Motorbike"};
     for (const std::string& v : order) {
         carousel->Next();
