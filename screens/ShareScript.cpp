@@ -67,7 +67,7 @@ engine::Routine ShareScript::EShare() {
     engine::Log::Warning("trying to share the ss in {} and result is {}", target, r.saved ? "saved" : r.error);
     if (r.saved) {
         std::string message = fmt::format("{}\n{}", Localized("Your picture is saved in"), r.picture.string());
-        if (r.copied) message += "\n" + Localized("The message is on the clipboard to paste next to it.");
+        if (r.copied) message += fmt::format("\n{}", Localized("The message is on the clipboard to paste next to it."));
         Tell(Localized("Shared"), message);
     } else {
         Tell(Localized("Not shared"), Localized("The picture could not be saved:") + "\n" + r.error);
