@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "rules/InterfaceRefCodec.h"
 
 namespace Script::TrafficRuleSystem {
 namespace {
