@@ -311,7 +311,9 @@ engine::Transform* CameraController::Pivot(const engine::Ref<engine::GameObject>
 
 void CameraController::BindUserControl() {
     CarControllerInput* input = UserControl.Get();
-    if (!input && Vehicle()) {
+    const bool otherCar = Vehicle() != inputSearchedFor_.Get();
+    if (!input && Vehicle() && (inputGate_.Due(gameObject().world()) || otherCar)) {
+        inputSearchedFor_ = Vehicle();
         for (CarControllerInput* candidate : gameObject().world().FindObjectsOfType<CarControllerInput>())
             if (candidate->IsInitialized() && candidate->Vehicle() == Vehicle()) {
                 input = candidate;
@@ -487,7 +489,7 @@ void CameraController::LateUpdate() {
     if (!Vehicle()) {
         // No car yet (or it went with a reload): look for the player's one, else wait.
         engine::VehicleController* target = TargetVehicle.Get();
-        if (!target) target = FindPlayerVehicle(gameObject().world());
+        if (!target && carGate_.Due(gameObject().world())) target = FindPlayerVehicle(gameObject().world());
         if (!target) {
             if (!reportedNoCar_)
                 engine::Log::Info("CameraController on '{}': no player car to follow yet", name());

@@ -47,6 +47,7 @@
 #include "camera/VehicleBounds.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SearchGate.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
@@ -195,6 +196,11 @@ private:
     engine::CoroutineHandle softMove_;
     engine::EventToken changeViewToken_ = engine::kNoToken;
     engine::Ref<CarControllerInput> boundInput_;  // the input whose change-view command we hear
+    // Searches for the player's car and its input run again only after the world changed (or,
+    // for the input, when the followed car changed), not on every frame that misses.
+    engine::SearchGate carGate_;
+    engine::SearchGate inputGate_;
+    engine::Ref<engine::VehicleController> inputSearchedFor_;
     engine::EventToken trailerToken_ = engine::kNoToken;
     engine::EventToken resetToken_ = engine::kNoToken;
     engine::Ref<engine::VehicleController> listenedCar_;

@@ -48,7 +48,8 @@ void ThirdPersonCameraDistanceChange::HandleViewChanged(int presetIndex) {
 
 void ThirdPersonCameraDistanceChange::Update() {
     if (!applying_) return;
-    if (!player_) player_ = gameObject().world().FindObjectOfType<PlayerGameManager>();
+    if (!player_ && playerGate_.Due(gameObject().world()))
+        player_ = gameObject().world().FindObjectOfType<PlayerGameManager>();
     const PlayerGameManager* player = player_.Get();
     engine::Transform* child = Child();
     if (!player || !child) return;

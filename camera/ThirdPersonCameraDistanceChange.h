@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/SearchGate.h"
 #include "engine/core/AnimationCurve.h"
 #include "rules/PlayerGameManager.h"
 
@@ -43,5 +44,6 @@ private:
     bool applying_ = false;
     engine::EventToken viewToken_ = engine::kNoToken;
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> player_;
+    engine::SearchGate playerGate_;  // looks for the player again only after the world changed
     engine::Ref<CameraController> camera_;
 };

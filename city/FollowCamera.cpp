@@ -19,7 +19,7 @@ void FollowCamera::TargetPose(engine::GameObject& car, glm::vec3& position, glm:
 
 void FollowCamera::LateUpdate() {
     engine::GameObject* car = target.Get();
-    if (!car && !targetTag.empty()) {
+    if (!car && !targetTag.empty() && targetGate_.Due(gameObject().world())) {
         car = gameObject().world().FindWithTag(targetTag);
         if (car) target = car;
     }

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/SearchGate.h"
 
 namespace city {
 
@@ -32,6 +33,7 @@ public:
     static void Describe(engine::Fields<FollowCamera>& f);
 
 private:
+    engine::SearchGate targetGate_;  // looks for the tagged car again only after the world changed
     // The target's pose as drawn this frame.
     void TargetPose(engine::GameObject& car, glm::vec3& position, glm::vec3& forward) const;
 

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/SearchGate.h"
 #include "engine/vehiclekit/VehicleController.h"
 
 class PlayerSeat : public engine::Component {
@@ -27,4 +28,5 @@ private:
     engine::VehicleController* FindPlayerVehicle() const;
 
     engine::Ref<engine::VehicleController> seated_;
+    engine::SearchGate carGate_;  // looks for the player's car again only after the world changed
 };

@@ -42,7 +42,8 @@ void SpeedUIUpdater::OnDestroy() {
 }
 
 void SpeedUIUpdater::Update() {
-    if (!_playerGameManager) _playerGameManager = gameObject().world().FindObjectOfType<PlayerGameManager>();
+    if (!_playerGameManager && playerGate_.Due(gameObject().world()))
+        _playerGameManager = gameObject().world().FindObjectOfType<PlayerGameManager>();
     const PlayerGameManager* player = _playerGameManager.Get();
     engine::ui::Text* text = speedTxt.Get();
     if (!player || !text) return;

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/SearchGate.h"
 #include "engine/ui/Text.h"
 #include "rules/CheckPointResetSubscription.h"
 #include "rules/PlayerGameManager.h"
@@ -47,6 +48,7 @@ private:
     void Show(bool on);
 
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> _playerGameManager;
+    engine::SearchGate playerGate_;  // looks for the player again only after the world changed
     engine::Ref<GlobalTrafficRuleEventHandler> globalTrafficRuleEventHandler;
     int _currentPreset = -1;  // the last view announced
     engine::Ref<CameraController> camera_;

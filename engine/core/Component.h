@@ -2,6 +2,7 @@
 // Component: behaviour attached to a GameObject. The lifecycle callbacks and the order in which
 // the world calls them are documented in World.h.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,9 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
-    int routines_ = 0;  // routines started by this host (an upper bound; skips needless stop scans)
+    int routines_ = 0;
+    std::uint32_t bucket_ = 0;  // the world's index list for this component's type
+    std::uint64_t serial_ = 0;  // creation order across types  // routines started by this host (an upper bound; skips needless stop scans)
 };
 
 }  // namespace engine

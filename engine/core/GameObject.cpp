@@ -30,8 +30,19 @@ Scene* GameObject::scene() const {
     return world_->FindScene(t->gameObject().sceneHandle_);
 }
 
+void GameObject::SetName(std::string n) {
+    name_ = std::move(n);
+    world_->TouchRegistry();
+}
+
+void GameObject::SetTag(std::string t) {
+    tag_ = std::move(t);
+    world_->TouchRegistry();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    world_->TouchRegistry();
     const bool before = activeInHierarchy();
     activeSelf_ = active;
     const bool after = activeInHierarchy();
@@ -65,6 +76,7 @@ void GameObject::ActivateComponent(Component& c) {
     }
     if (c.enabled_ && !c.enableCalled_) {
         c.enableCalled_ = true;
+        world_->TouchRegistry();
         c.OnEnable();
     }
 }
@@ -72,6 +84,7 @@ void GameObject::ActivateComponent(Component& c) {
 void GameObject::DeactivateComponent(Component& c) {
     if (c.enableCalled_) {
         c.enableCalled_ = false;
+        world_->TouchRegistry();
         c.OnDisable();
     }
     if (c.routines_ > 0) c.StopAllCoroutines();

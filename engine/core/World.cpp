@@ -95,6 +95,69 @@ void World::EndBatch() {
     }
 }
 
+void World::RegisterComponent(Component* c) {
+    components_.push_back(c);
+    const std::type_index type(typeid(*c));
+    auto [it, added] = bucketOf_.try_emplace(type, static_cast<std::uint32_t>(buckets_.size()));
+    if (added) buckets_.emplace_back();
+    c->bucket_ = it->second;
+    c->serial_ = nextSerial_++;
+    buckets_[c->bucket_].items.push_back(c);
+    TouchRegistry();
+}
+
+void World::Unindex(Component* c) {
+    std::erase(buckets_[c->bucket_].items, c);
+    TouchRegistry();
+}
+
+const std::vector<std::uint32_t>& World::MatchingBuckets(const TypeQuery& q) const {
+    ++sceneScans_;
+    QueryCache& cache = queries_[std::type_index(*q.type)];
+    if (cache.verdict.size() < buckets_.size()) cache.verdict.resize(buckets_.size(), -1);
+    // A type is judged by one of its live components the first time one exists; buckets that
+    // match stay in creation order of their types, which FirstOfType/AllOfType do not rely on.
+    for (std::size_t i = 0; i < cache.verdict.size(); ++i) {
+        if (cache.verdict[i] >= 0 || buckets_[i].items.empty()) continue;
+        cache.verdict[i] = q.matches(buckets_[i].items.front()) ? 1 : 0;
+        if (cache.verdict[i]) cache.matched.push_back(static_cast<std::uint32_t>(i));
+    }
+    return cache.matched;
+}
+
+Component* World::FirstOfType(const TypeQuery& q, bool includeInactive) const {
+    Component* best = nullptr;
+    for (std::uint32_t b : MatchingBuckets(q))
+        for (Component* c : buckets_[b].items) {
+            if (best && c->serial_ > best->serial_) break;  // the rest of this list is younger
+            if (Findable(*c, includeInactive)) {
+                best = c;
+                break;
+            }
+        }
+    return best;
+}
+
+const std::vector<Component*>& World::AllOfType(const TypeQuery& q, bool includeInactive) const {
+    found_.clear();
+    std::size_t lists = 0;
+    for (std::uint32_t b : MatchingBuckets(q)) {
+        const std::size_t before = found_.size();
+        for (Component* c : buckets_[b].items)
+            if (Findable(*c, includeInactive)) found_.push_back(c);
+        if (found_.size() > before) ++lists;
+    }
+    if (lists > 1)
+        std::sort(found_.begin(), found_.end(), [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    return found_;
+}
+
+bool SearchGate::Due(const World& world) {
+    if (world.registryGeneration() == seen_) return false;
+    seen_ = world.registryGeneration();
+    return true;
+}
+
 bool World::Findable(const Component& c, bool includeInactive) const {
     if (c.destroying_) return false;
     if (includeInactive) return true;
@@ -102,18 +165,21 @@ bool World::Findable(const Component& c, bool includeInactive) const {
 }
 
 GameObject* World::Find(const std::string& name) const {
+    ++sceneScans_;
     for (auto& g : objects_)
         if (!g->destroying_ && g->name_ == name && g->activeInHierarchy()) return g.get();
     return nullptr;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
+    ++sceneScans_;
     for (auto& g : objects_)
         if (!g->destroying_ && g->tag_ == tag && g->activeInHierarchy()) return g.get();
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    ++sceneScans_;
     std::vector<GameObject*> out;
     for (auto& g : objects_)
         if (!g->destroying_ && g->tag_ == tag && g->activeInHierarchy()) out.push_back(g.get());
@@ -146,6 +212,7 @@ void World::Destroy(GameObject* g) {
         }
     }
     pendingObjects_.push_back(g);
+    TouchRegistry();
 }
 
 void World::Destroy(Component* c) {
@@ -157,6 +224,7 @@ void World::Destroy(Component* c) {
     c->destroying_ = true;
     if (c->routines_ > 0) scheduler_.StopAllFor(c);
     pendingComponents_.push_back(c);
+    TouchRegistry();
 }
 
 void World::DontDestroyOnLoad(GameObject* g) {
@@ -192,6 +260,14 @@ void World::DestroyObjectNow(GameObject* root) {
     std::erase_if(pendingComponents_, [&](Component* c) { return dead.count(c->gameObject_) > 0; });
     // Objects of the subtree that were waiting for their deferred destruction are gone now too.
     std::erase_if(pendingObjects_, [&](const GameObject* g) { return dead.count(g) > 0; });
+    std::vector<std::uint32_t> lists;
+    for (GameObject* o : subtree)
+        for (auto& c : o->components_) lists.push_back(c->bucket_);
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (std::uint32_t b : lists)
+        std::erase_if(buckets_[b].items, [&](const Component* c) { return dead.count(c->gameObject_) > 0; });
+    TouchRegistry();
     for (Component*& c : components_)
         if (c && dead.count(c->gameObject_)) c = nullptr;
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) > 0; });
@@ -213,6 +289,7 @@ void World::DestroyPending() {
             if (c->awoken_ && !lifecycleSuppressed_) c->OnDestroy();
             ForEachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(*c); });
             std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            Unindex(c);
             std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         std::vector<Ref<GameObject>> objs(pendingObjects_.begin(), pendingObjects_.end());

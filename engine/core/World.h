@@ -27,13 +27,18 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/SearchGate.h"
 
 namespace engine {
 
@@ -86,19 +91,27 @@ public:
     void SetLifecycleSuppressed(bool on) { lifecycleSuppressed_ = on; }
     bool lifecycleSuppressed() const { return lifecycleSuppressed_; }
 
+    // Finds by type use the world's index of live components by their exact type (each list in
+    // creation order), so a find costs the number of component types that match, not a cast over
+    // every component. Results are in creation order, as before.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(*c, includeInactive)) return t;
-        return nullptr;
+        Component* first = FirstOfType(TypeQueryFor<T>(), includeInactive);
+        return first ? dynamic_cast<T*>(first) : nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(*c, includeInactive)) out.push_back(t);
+        for (Component* c : AllOfType(TypeQueryFor<T>(), includeInactive)) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
+    // Changes whenever what a find could return may have changed: a component or object created,
+    // destroyed, enabled, disabled, (de)activated, renamed or retagged. Code that waits for
+    // something to appear searches again only when this moved, never on every frame.
+    std::uint64_t registryGeneration() const { return registryGeneration_; }
+    // Every scene search so far (finds by type, name or tag), for the debug overlay and the test
+    // that a steady frame searches nothing.
+    std::uint64_t sceneScans() const { return sceneScans_; }
     GameObject* Find(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
@@ -155,7 +168,30 @@ private:
     friend class GameObject;
     friend class Component;
     bool Findable(const Component& c, bool includeInactive) const;
-    void RegisterComponent(Component* c) { components_.push_back(c); }
+    void RegisterComponent(Component* c);
+    void Unindex(Component* c);
+    void TouchRegistry() { ++registryGeneration_; }
+
+    // One find's question: "is a component of this exact type a T?", answered once per type.
+    struct TypeQuery {
+        const std::type_info* type;
+        bool (*matches)(Component*);
+    };
+    template <typename T>
+    static const TypeQuery& TypeQueryFor() {
+        static const TypeQuery q{&typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }};
+        return q;
+    }
+    struct TypeBucket {
+        std::vector<Component*> items;  // live components of one exact type, creation order
+    };
+    struct QueryCache {
+        std::vector<std::int8_t> verdict;  // per bucket: -1 not yet known, 0 no, 1 yes
+        std::vector<std::uint32_t> matched;
+    };
+    const std::vector<std::uint32_t>& MatchingBuckets(const TypeQuery& q) const;
+    Component* FirstOfType(const TypeQuery& q, bool includeInactive) const;
+    const std::vector<Component*>& AllOfType(const TypeQuery& q, bool includeInactive) const;
     void RunStarts();
     template <typename F>
     void ForEachLive(F&& f);
@@ -169,6 +205,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; nulls compacted after destruction
+    std::vector<TypeBucket> buckets_;      // by exact type; never shrinks, so indices stay valid
+    std::unordered_map<std::type_index, std::uint32_t> bucketOf_;
+    mutable std::unordered_map<std::type_index, QueryCache> queries_;
+    mutable std::vector<Component*> found_;  // AllOfType's answer, reused
+    std::uint64_t nextSerial_ = 0;
+    std::uint64_t registryGeneration_ = 0;
+    mutable std::uint64_t sceneScans_ = 0;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] keeps objects across loads
