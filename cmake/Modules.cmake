@@ -83,6 +83,8 @@ function(zen_test name)
   add_executable(${name} ${T_SOURCES})
   zen_warnings(${name})
   zen_link_whole(${name} ${T_DEPS})
+  # The shared main (tests/support/TestMain.cpp) fails the tests of a suite whose SetUpTestSuite
+  # failed; gtest alone reports them as skipped, which ctest shows as a pass.
   if(NOT TARGET zen_test_main)
     add_library(zen_test_main OBJECT "${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp")
     target_link_libraries(zen_test_main PRIVATE GTest::gtest)
@@ -93,9 +95,6 @@ function(zen_test name)
   target_compile_definitions(${name} PRIVATE ZEN_CONTENT_DIR="${ZEN_CONTENT_DIR}"
     ZEN_BINARY_DIR="${CMAKE_BINARY_DIR}" ZEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   zen_use_pch(${name} zen_pch_tests)
-  # A test counts as skipped only when it skipped itself: tests/support/TestMain.cpp prints this
-  # marker for those, not for the tests of a suite whose SetUpTestSuite failed (gtest reports
-  # them as "[  SKIPPED ]", which is the pattern gtest_discover_tests would look for).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZEN_CONTENT_DIR=${ZEN_CONTENT_DIR}" SKIP_REGULAR_EXPRESSION "ZEN_TEST_SKIPPED")
+    PROPERTIES ENVIRONMENT "ZEN_CONTENT_DIR=${ZEN_CONTENT_DIR}")
 endfunction()
