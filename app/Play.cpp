@@ -21,6 +21,7 @@
 #include "engine/render/RenderDemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/sdk/ScreenCapture.h"
 #include "engine/ui/gl/DrawUi.h"
 #include "menu/ApplicationExit.h"
 #include "screens/ContentSpriteLoader.h"
@@ -112,6 +113,9 @@ int RunPlay(const PlayOptions& options) {
     loop.frameDrawn.Add([&] {
         const glm::ivec2 size = window.drawableSize();
         engine::ui::DrawUi(world, size.x, size.y);
+        // A share asked for the screen: the frame is complete now, UI included.
+        if (engine::sdk::ScreenCapture::Pending())
+            engine::sdk::ScreenCapture::Deliver(engine::FrameLoop::CaptureScreen(window));
     });
 
     std::string scene = options.scene;

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "core/LanguageManager.h"
+#include "core/LocalizationManager.h"
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -109,6 +110,8 @@ int RunQuiz(const QuizOptions& o) {
     if (!o.language.empty()) {
         const bool hindi = o.language == "hindi" || o.language == "Hindi" || o.language == "HINDI";
         quiz->ChangeDirectory(hindi ? ELanguage::Hindi : ELanguage::English);
+        // The screen's texts follow; the player's stored choice of language is left alone.
+        if (LocalizationManager* texts = LocalizationManager::GetInsatance()) texts->ChangeLnTo(hindi ? 1 : 0);
     }
     const std::vector<Quiz::QuizButtonUI*> buttons = quiz->setButtons();
     if (o.set < 1 || o.set > static_cast<int>(buttons.size())) {

@@ -1,5 +1,6 @@
 #pragma once
-// SimGarage: the garage's vehicle choice in a `zentaro sim` level run (--vehicle NAME).
+// SimGarage: the garage's vehicle choice in a `zentaro sim` level run: the --vehicle NAME given, else
+// the vehicle the garage stored in the data folder (else the level's default vehicle).
 #include <string>
 
 #include "engine/core/Component.h"

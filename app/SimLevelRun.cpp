@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/SimGarage.h"
+#include "garage/VehicleSelectionManager.h"
 #include "app/SimLevelAds.h"
 #include "app/SimLevelControls.h"
 #include "core/GameEvent.h"
@@ -209,7 +210,8 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
     engine::GameObject* services = world.CreateObject("SimLevelServices");
     world.DontDestroyOnLoad(services);
     services->AddComponent<SimLevelAds>();
-    if (!opt.vehicle.empty()) services->AddComponent<SimGarage>()->prefab = opt.vehicle;
+    const std::string vehicle = opt.vehicle.empty() ? VehicleSelectionManager::StoredChoicePrefab() : opt.vehicle;
+    if (!vehicle.empty()) services->AddComponent<SimGarage>()->prefab = vehicle;
 
     state_ = std::move(state);
     level_ = std::move(level);

@@ -30,6 +30,12 @@ public:
         entries_.push_back(
             {engine::Ref<engine::Component>(&owner), true, [&event, token] { event.RemoveListener(token); }});
     }
+    // A listener on a code event of the component `owner` (a service's change notice).
+    template <typename... A, typename F>
+    void Add(engine::Component& owner, engine::Event<A...>& event, F&& listener) {
+        const engine::EventToken token = event.Add(std::forward<F>(listener));
+        entries_.push_back({engine::Ref<engine::Component>(&owner), true, [&event, token] { event.Remove(token); }});
+    }
     // A listener on an event that outlives these bindings.
     template <typename... A, typename F>
     void Add(engine::Event<A...>& event, F&& listener) {

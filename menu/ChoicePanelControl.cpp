@@ -14,6 +14,10 @@ void ChoicePanelControl::Start() {
     if (ChoicePanel* page = current()) page->OnActivate();
 }
 
+void ChoicePanelControl::StartAt(int index) {
+    if (index >= 0 && index < static_cast<int>(choices.size())) _currentIndex = index;
+}
+
 void ChoicePanelControl::OnDestroy() {
     bindings_.Release();
 }

@@ -32,6 +32,9 @@ public:
     void Next();
     void Previous();
     int currentIndex() const { return _currentIndex; }
+    // The page the carousel opens on (before its first frame: the garage opens on the vehicle
+    // chosen last time); out of range changes nothing.
+    void StartAt(int index);
     ChoicePanel* current() const;
 
     void Start() override;

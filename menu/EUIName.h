@@ -7,4 +7,5 @@ enum class EUIName {
     StateSelection = 2,
     LevelSelection = 3,
     MainMenu = 4,
+    Garage = 5,
 };

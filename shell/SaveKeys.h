@@ -18,6 +18,8 @@ inline constexpr std::string_view Controls = "ControlsSaveKey";
 inline constexpr std::string_view Currency = "CurrencySaveKey";
 inline constexpr std::string_view Item = "ItemSaveKey";
 inline constexpr std::string_view VehicleColor = "VehicleColorSaveKey";
+// String: the vehicleName last chosen in the garage (the level and `zentaro sim` drive it).
+inline constexpr std::string_view SelectedVehicle = "SelectedVehicleSaveKey";
 
 // Progression.
 inline constexpr std::string_view SelectedState = "C_SelectedState";

@@ -77,12 +77,13 @@ void RoadSign::Build() {
     const VectorPicture* pic = SignArt::Find(sign);
     const VectorPicture blank;
     const std::vector<glm::vec2> outline = Outline(pic ? *pic : blank);
-    // Plate corners in metres: texture space scaled to the plate (the texture is square).
+    // Plate corners in metres: texture space scaled to the plate (the texture is square). Seen from
+    // in front (from +Z) the object's +X is on the viewer's left, so u runs against x.
     engine::MeshBuilder b;
     b.SetColor({1.0f, 1.0f, 1.0f}, 0.0f);
     std::vector<glm::vec3> front, back;
     for (glm::vec2 uv : outline) {
-        const glm::vec3 p((uv.x - 0.5f) * size, (uv.y - 0.5f) * size, 0.0f);
+        const glm::vec3 p((0.5f - uv.x) * size, (uv.y - 0.5f) * size, 0.0f);
         front.push_back(p + glm::vec3(0, 0, 0.011f));
         back.push_back(p);
     }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # One entry point for players and developers:
-#   tools/dev.sh play [ARGS...]   install missing packages, build the game, start it with ARGS
+#   tools/dev.sh play [ARGS...]   install missing packages, build the game, start it (`zentaro play ARGS`)
 #   tools/dev.sh test [ARGS...]   install missing packages, build everything, run the whole test suite
 #   tools/dev.sh build [TARGET...] install missing packages and build everything (or the targets)
 # ZEN_PRESET chooses the CMake preset (dev, release, asan); default dev for tests, release for play.
 # `play` builds only the `zentaro` target and what it links (no tests, no benchmarks): a player
 # waits for the game, not for the suite.
-# ZEN_JOBS (default: the number of cores) and ZEN_MAX_LOAD (default: none) bound the parallel
-# build and test jobs on a shared machine.
+# ZEN_JOBS (default: the number of cores) bounds the parallel build and test jobs, ZEN_MAX_LOAD
+# (default: none) the load average up to which the build starts more (ninja -l) on a shared
+# machine. Not the tests: ctest's --test-load starts nothing at all while the load stays above it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -46,15 +47,13 @@ case "$cmd" in
     install_packages
     preset="${ZEN_PRESET:-release}"
     build "$preset" zentaro
-    exec "build/$preset/app/zentaro" "$@"
+    exec "build/$preset/app/zentaro" play "$@"
     ;;
   test)
     install_packages
     preset="${ZEN_PRESET:-dev}"
     build "$preset"
-    load=()
-    [[ -n "${ZEN_MAX_LOAD:-}" ]] && load=(--test-load "$ZEN_MAX_LOAD")
-    ctest --preset "$preset" -j "$jobs" "${load[@]}" "$@"
+    ctest --preset "$preset" -j "$jobs" "$@"
     ;;
   build)
     install_packages

@@ -17,7 +17,10 @@
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
 #include "core/PanelsHandlerEvent.h"
+#include "economy/InventoryManager.h"
 #include "engine/core/Content.h"
+#include "garage/VehicleColorUpdater.h"
+#include "garage/VehicleSelectionManager.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -76,6 +79,9 @@ protected:
         Script::LicenseLevel::MenuHandOver::ResetForTests();
         Script::LicenseLevel::LevelUnlockManager::ResetForTests();
         Script::LicenseLevel::LevelSetter::ResetForTests();
+        VehicleSelectionManager::ResetForTests();
+        VehicleColorUpdater::ResetForTests();
+        InventoryManager::ResetForTests();
     }
 
     // ---- frames -------------------------------------------------------------------------

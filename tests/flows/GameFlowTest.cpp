@@ -10,6 +10,10 @@
 #include "core/MusicPlayer.h"
 #include "core/ScenePanelsManager.h"
 #include "core/SettingUI.h"
+#include "dashboard/VehicleMaterialUpdater.h"
+#include "engine/render/MeshRenderer.h"
+#include "garage/VehicleColorUpdater.h"
+#include "garage/VehicleSelectionManager.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/UIView.h"
 #include "menu/MainMenuFlow.h"
@@ -17,6 +21,7 @@
 #include "progression/LevelGroupController.h"
 #include "selection/LevelSelectionUI.h"
 #include "selection/StateSelectionUI.h"
+#include "menu/ChoicePanelControl.h"
 #include "shell/SaveKeys.h"
 #include "tests/flows/FlowFixture.h"
 #include "vehicle/DemoRoute.h"
@@ -280,3 +285,96 @@ TEST_F(GameFlowTest, QuitInTheMainMenuAsksTheProgramToClose) {
 }
 
 }  // namespace
+
+TEST_F(GameFlowTest, TheVehicleAndColourChosenInTheGarageDriveTheLevel) {
+    ReachMainMenu();
+    Tap(ButtonNamed("GarageButton"));
+    Step(20);
+    ASSERT_TRUE(Shows(EUIName::Garage));
+    EXPECT_FALSE(Shows(EUIName::MainMenu));
+    auto* carousel = world->FindObjectOfType<ChoicePanelControl>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->currentIndex(), 0) << "a fresh start shows the Santro";
+    for (int i = 0; i < 2; ++i) {  // Santro -> Sedan -> SUV
+        Tap(carousel->nextButton.Get());
+        Step(2);
+    }
+    ASSERT_NE(VehicleSelectionManager::GetInstance(), nullptr);
+    ASSERT_NE(VehicleSelectionManager::GetInstance()->selectedVehicleItemProfile, nullptr);
+    EXPECT_EQ(VehicleSelectionManager::GetInstance()->selectedVehicleItemProfile->vehicleName, "SUV");
+    Tap(ButtonNamed("BlueSwatch"));
+    Step(2);
+    ASSERT_NE(VehicleColorUpdater::Instance(), nullptr);
+    EXPECT_EQ(VehicleColorUpdater::Instance()->GetColorData().colorName, "Blue");
+    const glm::vec4 blue = VehicleColorUpdater::Instance()->GetColorData().Color();
+
+    // The preview on the turntable is the SUV, painted blue.
+    const engine::GameObject* point = world->FindWithTag("PreviewPoint");
+    ASSERT_NE(point, nullptr) << "the turntable is out while the garage shows";
+    ASSERT_EQ(point->transform().childCount(), 1u);
+    EXPECT_EQ(point->transform().GetChild(0)->gameObject().name(), "SUVPreview");
+
+    Tap(ButtonNamed("Back"));
+    Step(20);
+    ASSERT_TRUE(Shows(EUIName::MainMenu));
+    EXPECT_EQ(world->FindWithTag("PreviewPoint"), nullptr) << "the turntable is put away with the garage";
+    PlayLevel("Open Ground");
+    Step(2);
+    CarController* car = Car();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->gameObject().name(), "SUV");
+    const auto* body = car->GetComponentInChildren<VehicleMaterialUpdater>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->renderer.Get(), nullptr);
+    EXPECT_EQ(body->renderer->drawMaterial()->color(), blue);
+
+    // Back in the menu the garage opens on the same choice, with services of the new menu.
+    ASSERT_TRUE(world->LoadSceneNow("Main_Menu_template"));
+    Step(2);
+    ASSERT_NE(Menu(), nullptr);
+    Menu()->OpenPanel(EUIName::Garage);
+    Step(20);
+    ASSERT_TRUE(Shows(EUIName::Garage));
+    carousel = world->FindObjectOfType<ChoicePanelControl>();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->currentIndex(), 2);
+    ASSERT_NE(VehicleColorUpdater::Instance(), nullptr);
+    EXPECT_EQ(VehicleColorUpdater::Instance()->GetColorData().colorName, "Blue");
+    ASSERT_NE(world->FindWithTag("PreviewPoint"), nullptr);
+    ASSERT_EQ(world->FindWithTag("PreviewPoint")->transform().childCount(), 1u);
+    EXPECT_EQ(world->FindWithTag("PreviewPoint")->transform().GetChild(0)->gameObject().name(), "SUVPreview");
+}
+
+TEST_F(GameFlowTest, WithTheMotorbikeTheLevelsWithAReverseBaySaySoAndDoNotStart) {
+    UnlockDelhiUpTo("Final");
+    ReachMainMenu();
+    Tap(ButtonNamed("GarageButton"));
+    Step(20);
+    auto* carousel = world->FindObjectOfType<ChoicePanelControl>();
+    ASSERT_NE(carousel, nullptr);
+    Tap(carousel->prevButton.Get());  // Santro -> Motorbike, with wrap
+    Step(2);
+    ASSERT_EQ(VehicleSelectionManager::GetInstance()->selectedVehicleItemProfile->vehicleName, "Motorbike");
+    Tap(ButtonNamed("Back"));
+    Step(20);
+    Tap(ButtonNamed("PlayButton"));
+    Step(20);
+    auto* delhi = world->FindObjectOfType<Script::LicenseLevel::StateSelectionUI>();
+    ASSERT_NE(delhi, nullptr);
+    for (int tries = 0; tries < 2 && !Shows(EUIName::LevelSelection); ++tries) {
+        Tap(delhi->levelSelectionButton.Get());
+        Step(20);
+    }
+    ASSERT_TRUE(Shows(EUIName::LevelSelection));
+    for (auto* card : world->FindObjectsOfType<Script::LicenseLevel::LevelSelectionUI>()) {
+        const std::string name = card->level()->levelName;
+        SCOPED_TRACE(name);
+        const bool reverseBay = name == "Ring Road" || name == "Final";
+        engine::GameObject* note = card->gameObject().transform().Find("VehicleNote")
+                                       ? &card->gameObject().transform().Find("VehicleNote")->gameObject()
+                                       : nullptr;
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->activeSelf(), reverseBay);
+        EXPECT_EQ(card->levelSelectionButton->interactable(), !reverseBay);
+    }
+}
