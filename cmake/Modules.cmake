@@ -1,3 +1,44 @@
+# Precompiled headers: the standard and third-party headers most units parse (nlohmann/json,
+# glm, fmt; gtest and gmock for the test binaries). GCC only uses a PCH built with the same flags
+# and definitions, so each kind is built once, by a small object library with the flags of its
+# users, and the modules (or the test binaries) reuse it. Our own headers stay out of it: a
+# change to one of them rebuilds only the units that include it, and -DZEN_PCH=OFF still builds
+# (which keeps every unit's includes honest).
+option(ZEN_PCH "Use precompiled headers for the heavy standard and third-party headers" ON)
+set(ZEN_PCH_HEADERS <algorithm> <cmath> <functional> <map> <memory> <string> <string_view>
+  <unordered_map> <utility> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <fmt/core.h>
+  <nlohmann/json.hpp>)
+set(ZEN_PCH_TEST_HEADERS ${ZEN_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+
+# zen_pch_holder(<name> <headers-var> <libs...>): the object library that builds one PCH.
+function(zen_pch_holder name headers)
+  set(src "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
+  file(WRITE "${src}" "// builds the precompiled header that other targets reuse\n")
+  add_library(${name} OBJECT "${src}")
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  zen_warnings(${name})
+  target_precompile_headers(${name} PRIVATE ${${headers}})
+endfunction()
+
+# zen_use_pch(<target> <holder>): <target> reuses the holder's PCH (when ZEN_PCH is on).
+function(zen_use_pch target holder)
+  if(ZEN_PCH)
+    if(NOT TARGET ${holder})
+      if(holder STREQUAL "zen_pch_tests")
+        zen_pch_holder(zen_pch_tests ZEN_PCH_TEST_HEADERS nlohmann_json::nlohmann_json spdlog::spdlog
+          fmt::fmt glm::glm GTest::gtest GTest::gmock)
+        target_compile_definitions(zen_pch_tests PRIVATE ZEN_CONTENT_DIR="${ZEN_CONTENT_DIR}"
+          ZEN_BINARY_DIR="${CMAKE_BINARY_DIR}" ZEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      else()
+        zen_pch_holder(zen_pch_modules ZEN_PCH_HEADERS nlohmann_json::nlohmann_json spdlog::spdlog
+          fmt::fmt glm::glm)
+      endif()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${holder})
+  endif()
+endfunction()
+
 # zen_module(<target> DIR <dir> [DEPS <targets...>])
 # One static library per source folder; every .cpp below <dir> is part of it.
 function(zen_module target)
@@ -13,6 +54,7 @@ function(zen_module target)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${M_DEPS})
   zen_warnings(${target})
+  zen_use_pch(${target} zen_pch_modules)
 endfunction()
 
 function(zen_warnings target)
@@ -41,6 +83,8 @@ function(zen_test name)
   add_executable(${name} ${T_SOURCES})
   zen_warnings(${name})
   zen_link_whole(${name} ${T_DEPS})
+  # The shared main (tests/support/TestMain.cpp) fails the tests of a suite whose SetUpTestSuite
+  # failed; gtest alone reports them as skipped, which ctest shows as a pass.
   if(NOT TARGET zen_test_main)
     add_library(zen_test_main OBJECT "${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp")
     target_link_libraries(zen_test_main PRIVATE GTest::gtest)
@@ -50,9 +94,7 @@ function(zen_test name)
   # ZEN_SOURCE_DIR instead of __FILE__: ccache with base_dir makes __FILE__ relative to the build dir.
   target_compile_definitions(${name} PRIVATE ZEN_CONTENT_DIR="${ZEN_CONTENT_DIR}"
     ZEN_BINARY_DIR="${CMAKE_BINARY_DIR}" ZEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  # A test counts as skipped only when it skipped itself: tests/support/TestMain.cpp prints this
-  # marker for those, not for the tests of a suite whose SetUpTestSuite failed (gtest reports
-  # them as "[  SKIPPED ]", which is the pattern gtest_discover_tests would look for).
+  zen_use_pch(${name} zen_pch_tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZEN_CONTENT_DIR=${ZEN_CONTENT_DIR}" SKIP_REGULAR_EXPRESSION "ZEN_TEST_SKIPPED")
+    PROPERTIES ENVIRONMENT "ZEN_CONTENT_DIR=${ZEN_CONTENT_DIR}")
 endfunction()

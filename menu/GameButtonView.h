@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/ButtonView.h"

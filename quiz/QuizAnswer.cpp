@@ -1,5 +1,6 @@
 #include "quiz/QuizAnswer.h"
 
+#include "engine/core/Reflection.h"
 #include "shell/JsonRecord.h"
 
 namespace Quiz {

@@ -9,11 +9,13 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 #include "core/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "quiz/QuizLevelQuestions.h"

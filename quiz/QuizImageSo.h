@@ -9,7 +9,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace Quiz {
 

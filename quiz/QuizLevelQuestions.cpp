@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Reflection.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/SaveKeys.h"
 

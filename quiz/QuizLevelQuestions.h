@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "quiz/QuizQuestionDto.h"
 
 namespace Quiz {

@@ -1,5 +1,6 @@
 #include "quiz/QuizQuestionDto.h"
 
+#include "engine/core/Reflection.h"
 #include "shell/SaveKeys.h"
 
 namespace Quiz {

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Text.h"
 #include "quiz/QuizOptionUI.h"
 #include "quiz/QuizQuestionDto.h"

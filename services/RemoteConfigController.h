@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "services/RemoteData.h"
 
 class RemoteConfigController : public Singleton<RemoteConfigController> {

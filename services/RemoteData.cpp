@@ -1,5 +1,7 @@
 #include "services/RemoteData.h"
 
+#include "engine/core/Reflection.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -41,4 +43,10 @@ const char* RemoteValue::KindName() const {
     if (std::holds_alternative<bool>(value)) return "Boolean";
     if (std::holds_alternative<std::int64_t>(value)) return "Long";
     return "String";
+}
+
+void RemoteData::Describe(engine::Fields<RemoteData>& f) {
+    f("key", &RemoteData::key);
+    f("value", &RemoteData::value);
+    f("lazyLoad", &RemoteData::lazyLoad);
 }

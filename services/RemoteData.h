@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct RemoteValue {
     std::variant<bool, std::int64_t, std::string> value;
@@ -36,9 +36,5 @@ struct RemoteData {
         : RemoteData(std::move(k), RemoteValue{v}.Text(), lazy) {}
     RemoteData(std::string k, int v, bool lazy = false) : RemoteData(std::move(k), std::int64_t{v}, lazy) {}
 
-    static void Describe(engine::Fields<RemoteData>& f) {
-        f("key", &RemoteData::key);
-        f("value", &RemoteData::value);
-        f("lazyLoad", &RemoteData::lazyLoad);
-    }
+    static void Describe(engine::Fields<RemoteData>& f);
 };

@@ -2,7 +2,7 @@
 // SignChoice: one page of the road-sign classes carousel: OnActivate() shows the page (this
 // object), OnDeactivate() hides it.
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "menu/ButtonView.h"
 #include "menu/ChoicePanel.h"
 

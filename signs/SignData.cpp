@@ -1,5 +1,7 @@
 #include "signs/SignData.h"
 
+#include "engine/core/Reflection.h"
+
 namespace Signs {
 
 void SignData::Describe(engine::Fields<SignData>& f) {

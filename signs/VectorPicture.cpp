@@ -1,5 +1,6 @@
 #include "signs/VectorPicture.h"
 
+#include "engine/core/Reflection.h"
 #include "signs/SignPainter.h"
 
 namespace Signs {

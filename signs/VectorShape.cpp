@@ -1,5 +1,7 @@
 #include "signs/VectorShape.h"
 
+#include "engine/core/Reflection.h"
+
 namespace Signs {
 
 void VectorShape::Describe(engine::Fields<VectorShape>& f) {

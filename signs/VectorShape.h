@@ -18,7 +18,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace Signs {
 

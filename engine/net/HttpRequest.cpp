@@ -1,5 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
+#include "engine/core/Reflection.h"
+
 #include <algorithm>
 #include <cctype>
 
