@@ -7,6 +7,7 @@
 #include <TargetConditionals.h>
 #endif
 
+#include "core/GameManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -120,6 +121,10 @@ bool CarControllerInput::Initialize(engine::VehicleController* vehicle) {
         carLighting_ = car->GetComponentInChildren<engine::CarLighting>(true);
         car->SetCarControl(this);
     }
+    // While the game is paused the keys do nothing (gear, indicators, view included).
+    if (pauseToken_ == engine::kNoToken)
+        pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) { OnSetPause(paused); });
+    if (GameManager::IsGamePaused()) OnSetPause(true);
     return true;
 }
 
@@ -213,6 +218,8 @@ void CarControllerInput::Uninitialize() {
 }
 
 void CarControllerInput::OnDestroy() {
+    GameManager::OnGamePaused.RemoveListener(pauseToken_);
+    pauseToken_ = engine::kNoToken;
     ReleaseActions();
     InitializePlayer::OnDestroy();
 }

@@ -20,7 +20,9 @@
 // hands the player the next car (not in split screen), '=' and '-' change the time scale by 0.1.
 //
 // Binding puts the car in neutral with the automatic gearbox off (see InitializePlayer) and
-// makes this component the car's command source; unbinding gives the car up again.
+// makes this component the car's command source; unbinding gives the car up again. From its first
+// binding on it follows the game's pause (GameManager::OnGamePaused): paused, the action table
+// stops, so no key changes gear, indicators or view until the game runs again.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -134,6 +136,7 @@ private:
     std::shared_ptr<engine::input::InputActionAsset> actions_;
     std::vector<std::function<void()>> onRemoveActions_;  // undoes each action subscription
     engine::input::InputUser user_;
+    engine::EventToken pauseToken_ = engine::kNoToken;  // OnSetPause on GameManager::OnGamePaused
 
     // Touch tracking for camera rotation.
     int touchCount_ = 0;

@@ -16,7 +16,18 @@ void ScriptedCarControl::Bind(CarController& car, InputScript script) {
     buttons_.clear();
     car.SetCarControl(this);
     car.SetGear(0);
-    // Entries at time 0 act before the first physics step.
+    if (started_) ApplyOpeningEntries();
+}
+
+void ScriptedCarControl::Start() {
+    started_ = true;
+    ApplyOpeningEntries();
+}
+
+void ScriptedCarControl::ApplyOpeningEntries() {
+    // Entries at time 0 act before the first physics step, after the scene's own set-up of that
+    // frame: a level binds its player components (which put the car in neutral) on their first
+    // frame, and those were created before this drive, so they have started by now.
     while (next_ < script_.entries().size() && script_.entries()[next_].t <= 0.0)
         ApplyEntry(script_.entries()[next_++]);
     horizontal_ = targetHorizontal_;

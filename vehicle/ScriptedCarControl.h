@@ -4,8 +4,10 @@
 // HorizontalChangeSpeed per second, like the player's input), buttons act when pressed.
 //
 // Bind() makes it the car's command source and, like binding a player, puts the car in neutral
-// with the automatic gearbox off. Script time starts at Bind; entries are applied in Update once
-// their time has come.
+// with the automatic gearbox off. Script time starts at Bind; the entries at time 0 are applied on
+// this component's first frame (before the first physics step, after the components created
+// before it have started: a level's player components put the car in neutral when they bind, and
+// a script's opening gear must come after that), later ones in Update once their time has come.
 #include <cstddef>
 
 #include "engine/core/Component.h"
@@ -36,15 +38,18 @@ public:
 
     engine::Event<> OnChangeViewAction;
 
+    void Start() override;
     void Update() override;
 
 private:
+    void ApplyOpeningEntries();
     void ApplyEntry(const InputScript::Entry& e);
     void Press(const std::string& action);
 
     engine::Ref<CarController> car_;
     InputScript script_;
     std::size_t next_ = 0;
+    bool started_ = false;
     double elapsed_ = 0.0;
     float acceleration_ = 0.0f, brake_ = 0.0f, horizontal_ = 0.0f, targetHorizontal_ = 0.0f, pitch_ = 0.0f;
     bool handBrake_ = false, boost_ = false;

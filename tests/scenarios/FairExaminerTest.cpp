@@ -103,3 +103,23 @@ TEST(FairExaminer, TrafficLightsTurnFromGreenToAmberBeforeRed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script's first commands, at t = 0, take effect in a level run: the level binds its player
+// components (the camera among them), which put the car in neutral, before the script's opening
+// gear is selected, so the car drives off at once.
+TEST(FairExaminer, AnInputScriptsCommandsAtTimeZeroTakeEffect) {
+    const ScratchDir data("time-zero");
+    const auto script = data.path() / "go.json";
+    std::ofstream(script) << R"([{"t": 0, "action": "SetGear", "value": 1}, {"t": 0, "action": "Acceleration", "value": 1},
+        {"t": 2, "action": "Acceleration", "value": 0}, {"t": 2, "action": "BrakeReverse", "value": 1}])";
+    const Result r = RunZentaro("sim --state Delhi --level \"Open Ground\" --input " + script.string() +
+                                " --max-seconds 4 --data-dir " + data.str());
+    ASSERT_EQ(r.code, 0) << r.out;
+    const json report = ReportOf(r.out);
+    EXPECT_EQ(report["car"]["gear"], 1) << report["car"].dump();
+    EXPECT_GT(report["car"]["position"][2].get<double>(), 19.0) << "the car left the start at z = 16";
+}
+
+}  // namespace

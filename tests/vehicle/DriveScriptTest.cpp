@@ -67,8 +67,9 @@ TEST(ScriptedCarControl, ActionsMeanWhatTheDriversKeysMean) {
         {"t": 3.0, "action": "SetGear", "value": 4}])");
     EXPECT_EQ(c.car->CurrentGear(), 0) << "bound like a player: neutral";
     EXPECT_FALSE(c.car->Gearbox.AutomaticGearBox);
-    EXPECT_FLOAT_EQ(c.input->Acceleration(), 0.4f) << "entries at 0 act at once";
-    c.Steps(30);  // 0.6 s
+    c.Steps(1);
+    EXPECT_FLOAT_EQ(c.input->Acceleration(), 0.4f) << "entries at 0 act on the first frame";
+    c.Steps(29);  // 0.6 s
     EXPECT_EQ(c.car->CurrentGear(), 1) << "one press, the key is still held at 0.6 s";
     c.Steps(30);  // 1.2 s
     EXPECT_EQ(c.car->CurrentGear(), 2) << "released and pressed again";
