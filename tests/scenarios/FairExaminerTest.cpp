@@ -123,3 +123,46 @@ TEST(FairExaminer, AnInputScriptsCommandsAtTimeZeroTakeEffect) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a continue from the checkpoint the car is judged by exactly the rules that apply where it
+// stands. The checkpoints of these levels lie on a rule stretch, past the zone that starts it:
+// the drive parks at the checkpoint, then puts the car in reverse on the road; after the continue
+// it does the same from the checkpoint, and the stretch fails it again with its own text. (The
+// demo-drive autopilot accelerates gently, too gently to pass a limit in the few metres before
+// the next zone; every rule of the stretch is armed again alike.)
+TEST(FairExaminer, AfterAContinueTheStretchOfTheCheckpointStillJudgesTheCar) {
+    const char* const text = "Do not drive in reverse gear on the road";
+    struct Case {
+        const char* level;
+        float x, z;  // the checkpoint
+        float dx, dz;  // the way ahead
+    };
+    for (const Case& c : {Case{"Ring Road", 157.7f, 115, 0, 1}, Case{"Old City", 237.7f, 58, 0, 1},
+                          Case{"Final", 110, 82.3f, 1, 0}}) {
+        SCOPED_TRACE(c.level);
+        const json route = Cat({Before(Demo(c.level), At(c.x, c.z), true),
+                                P(c.x + 4 * c.dx, c.z + 4 * c.dz, 8, "Reverse"), P(c.x + 2.5f * c.dx, c.z + 2.5f * c.dz, 4),
+                                P(c.x + 2 * c.dx, c.z + 2 * c.dz, 0, "Park")});
+        const SimRun run = DriveRoute(c.level, route, 120, 1, std::string("rearm-") + c.level);
+        ASSERT_EQ(run.result.code, 0) << run.result.out;
+        const json& report = run.report;
+        EXPECT_EQ(report["outcome"], "failed") << report.dump(1);
+        EXPECT_EQ(Violations(report), (std::vector<std::string>{text, text})) << report.dump(1);
+        std::vector<std::string> kinds;
+        for (const json& e : report["events"])
+            if (e["kind"] != "notice" && e["kind"] != "parkingNotice" && e["kind"] != "lamp" &&
+                e["kind"] != "timedNotice")
+                kinds.push_back(e["kind"]);
+        EXPECT_EQ(std::vector<std::string>(kinds.end() - 4, kinds.end()),
+                  (std::vector<std::string>{"violation", "continue", "reset", "violation"}))
+            << report.dump(1);
+        for (const json& e : report["events"])
+            if (e["kind"] == "reset") {
+                EXPECT_EQ(e["checkpoint"], "CheckpointBay");
+            }
+    }
+}
+
+}  // namespace
