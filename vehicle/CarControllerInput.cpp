@@ -20,6 +20,7 @@
 #include "engine/input/Touchscreen.h"
 #include "engine/vehiclekit/CarLighting.h"
 #include "engine/vehiclekit/PlayerController.h"
+#include "vehicle/BrakePedal.h"
 #include "vehicle/CarController.h"
 
 using engine::input::InputAction;
@@ -177,7 +178,7 @@ void CarControllerInput::WireActions() {
     };
     const unsigned all = kStarted | kPerformed | kCanceled;
     on("Acceleration", all, [this](const Context& c) { SetAcceleration(c.ReadValue<float>()); });
-    on("BrakeReverse", all, [this](const Context& c) { brakeReverse_ = c.ReadValue<float>(); });
+    on("BrakeReverse", all, [this](const Context& c) { brakeCommand_ = c.ReadValue<float>(); });
     on("Steer", all, [this](const Context& c) { targetHorizontal_ = c.ReadValue<float>(); });
     on("Pitch", all, [this](const Context& c) { pitch_ = c.ReadValue<float>(); });
     on("NextGear", kStarted, [this](const Context&) { NextGear(); });
@@ -228,6 +229,7 @@ void CarControllerInput::OnDestroy() {
 
 void CarControllerInput::Update() {
     UpdateSteering(engine::Time::deltaTime());
+    brakeReverse_ = BrakePedal::Follow(brakeReverse_, brakeCommand_, engine::Time::deltaTime());
     UpdateManualCameraRotation();
     HandleShortcuts();
 }

@@ -10,7 +10,9 @@
 //     setters below;
 //   - the gear lever through SetGear.
 // Steering sources write the target; every frame Horizontal moves toward it by at most
-// HorizontalChangeSpeed per second, and the car only ever sees Horizontal.
+// HorizontalChangeSpeed per second, and the car only ever sees Horizontal. The brake likewise
+// follows its command as a pedal does (BrakePedal: in over two seconds, released at once), so a key
+// or the on-screen pedal can hold a light brake while the car rolls on.
 //
 // It also works out whether the player is turning the camera by hand (ManualCameraRotation,
 // read by the camera): with a mouse, from the look delta (or the held left button); on a touch
@@ -78,7 +80,10 @@ public:
 
     // --- setters (on-screen controls, hints)
     void SetAcceleration(float value);
-    void SetBrakeReverse(float value) { brakeReverse_ = value; }
+    // The brake command (a key, the on-screen pedal, the trigger); the brake follows it as a pedal
+    // does (BrakePedal): in over two seconds, off at once.
+    void SetBrakeReverse(float value) { brakeCommand_ = value; }
+    float BrakeCommand() const { return brakeCommand_; }
     void SetSteer(float value) { targetHorizontal_ = value; }
     void SetPitch(float value) { pitch_ = value; }
     void SetHandBrake(bool on) { handBrake_ = on; }
@@ -125,7 +130,8 @@ private:
     void HandleShortcuts();
 
     float acceleration_ = 0.0f;
-    float brakeReverse_ = 0.0f;
+    float brakeReverse_ = 0.0f;  // applied, following brakeCommand_
+    float brakeCommand_ = 0.0f;
     float horizontal_ = 0.0f;
     float targetHorizontal_ = 0.0f;
     float pitch_ = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/vehiclekit/CarLighting.h"
+#include "vehicle/BrakePedal.h"
 
 void ScriptedCarControl::Bind(CarController& car, InputScript script) {
     car_ = &car;
@@ -41,6 +42,7 @@ void ScriptedCarControl::Update() {
     const float step = engine::Time::deltaTime() * HorizontalChangeSpeed;
     const float gap = targetHorizontal_ - horizontal_;
     horizontal_ = std::abs(gap) <= step ? targetHorizontal_ : horizontal_ + std::copysign(step, gap);
+    brake_ = BrakePedal::Follow(brake_, brakeCommand_, engine::Time::deltaTime());
 }
 
 void ScriptedCarControl::Apply(const std::string& action, float value) {
@@ -54,13 +56,14 @@ void ScriptedCarControl::Apply(const std::string& action, float value) {
     e.kind = InputScript::KindOf(action);
     e.value = value;
     ApplyEntry(e);
+    if (action == "BrakeReverse") brake_ = value;  // now: no pedal travel
 }
 
 void ScriptedCarControl::ApplyEntry(const InputScript::Entry& e) {
     switch (e.kind) {
         case InputScript::Kind::Axis:
             if (e.action == "Acceleration") acceleration_ = e.value;
-            if (e.action == "BrakeReverse") brake_ = e.value;
+            if (e.action == "BrakeReverse") brakeCommand_ = e.value;
             if (e.action == "Steer") targetHorizontal_ = e.value;
             if (e.action == "Pitch") pitch_ = e.value;
             return;

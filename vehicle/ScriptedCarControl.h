@@ -1,7 +1,8 @@
 #pragma once
 // ScriptedCarControl: drives a car from an InputScript, with the meaning the driver's input
 // actions have: pedals and steering hold their values (steering eases toward its target at
-// HorizontalChangeSpeed per second, like the player's input), buttons act when pressed.
+// HorizontalChangeSpeed per second and the brake comes in as a pedal does, like the player's
+// input), buttons act when pressed.
 //
 // Bind() makes it the car's command source and, like binding a player, puts the car in neutral
 // with the automatic gearbox off. Script time starts at Bind; the entries at time 0 are applied on
@@ -33,7 +34,8 @@ public:
     bool HandBrake() const override { return handBrake_; }
     bool Boost() const override { return boost_; }
 
-    // Applies one action now, as a script entry would (unknown actions are logged and ignored).
+    // Applies one action now, as a script entry would (unknown actions are logged and ignored);
+    // the brake is set at once, without the pedal's travel.
     void Apply(const std::string& action, float value);
 
     engine::Event<> OnChangeViewAction;
@@ -51,6 +53,7 @@ private:
     std::size_t next_ = 0;
     bool started_ = false;
     double elapsed_ = 0.0;
+    float brakeCommand_ = 0.0f;  // the script's brake value; brake_ follows it as a pedal (BrakePedal)
     float acceleration_ = 0.0f, brake_ = 0.0f, horizontal_ = 0.0f, targetHorizontal_ = 0.0f, pitch_ = 0.0f;
     bool handBrake_ = false, boost_ = false;
     std::vector<std::pair<std::string, bool>> buttons_;  // last value of each button
