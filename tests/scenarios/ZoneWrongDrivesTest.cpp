@@ -201,7 +201,9 @@ const std::vector<WrongDrive>& WrongDrives() {
          "Market Road",
          {"mr.roadEnter rules/SpeedLimit30"},
          [](const json&) {
-             return Cat({P(158, 14, 45), P(158, 50, 45, "SignalLeft"), P(158, 140, 0, "Park")});
+             // Through the market at its limit, then faster than the road's limit after it.
+             return Cat({P(158, 14, 8, "Reverse"), P(158, -6, 24, "Forward"), P(158, 46, 24),
+                         P(158, 48, 45, "SignalLeft"), P(158, 95, 45), P(158, 110, 0, "Park")});
          }},
         {"MarketRoadInReverseGear",
          "Market Road",
@@ -216,32 +218,14 @@ const std::vector<WrongDrive>& WrongDrives() {
              return Cat(
                  {P(158, 14, 12), P(158, 20, 12), P(162, 28, 12), P(162, 40, 12), P(162, 44, 0, "Park")});
          }},
-        // The market's entry judges the speed on entering: a run-up from the junction behind.
-        {"MarketRoadFastIntoTheMarket",
+        // Through the market above its own limit (25), under the road's (30): a run-up from the
+        // junction behind.
+        {"MarketRoadFastInTheMarket",
          "Market Road",
-         {"mr.marketGate"},
+         {"mr.slowEnter rules/SpeedLimit25"},
          [](const json&) {
              return Cat({P(158, 14, 8, "Reverse"), P(158, -6, 28, "Forward"), P(158, 52, 28),
                          P(158, 58, 0, "Park")});
-         },
-         0,
-         30},
-        {"MarketRoadFastInTheMarket",
-         "Market Road",
-         {"mr.marketSlow"},
-         [](const json& d) {
-             return Cat({P(158, 14, 8, "Reverse"), P(158, -6, 22, "Forward"), P(158, 27, 29), P(158, 52, 29),
-                         From(d, Does("SignalLeft"))});
-         },
-         0,
-         30},
-        // Out of the market without going in: over the pavement past the entry.
-        {"MarketRoadAroundTheMarketEntry",
-         "Market Road",
-         {"mr.marketExit"},
-         [](const json&) {
-             return Cat({P(158, 14, 10), P(158, 19, 8), P(154.3f, 25, 8), P(154.3f, 36, 8), P(158, 42, 8),
-                         P(158, 50, 8), P(158, 54, 0, "Park")});
          },
          0,
          30},
