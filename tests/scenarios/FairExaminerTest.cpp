@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +164,41 @@ TEST(FairExaminer, AfterAContinueTheStretchOfTheCheckpointStillJudgesTheCar) {
                 EXPECT_EQ(e["checkpoint"], "CheckpointBay");
             }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A level run repeats exactly: the traffic lights start from a fixed seed unless --seed N picks
+// another (the game itself seeds them afresh at each start). Different seeds start the light on
+// different lamps, the same seed on the same one.
+TEST(FairExaminer, TheSimStartsTheLightsFromAFixedSeedOrFromSeed) {
+    const ScratchDir data("seeds");
+    std::ofstream(data.path() / "stand.json") << "[]";
+    auto firstLamp = [&](const std::string& extra, json* report = nullptr) {
+        const Result r = RunZentaro("sim --state Delhi --level \"Ring Road\" --input " +
+                                    (data.path() / "stand.json").string() + " --max-seconds 0.5 --data-dir " +
+                                    data.str() + " " + extra);
+        const json rep = ReportOf(r.out);
+        if (report) *report = rep;
+        const auto lamps = Lamps(rep);
+        return lamps.empty() ? std::string() : lamps.begin()->second.front().second;
+    };
+    json fixed;
+    const std::string byDefault = firstLamp("", &fixed);
+    EXPECT_FALSE(byDefault.empty()) << fixed.dump(1);
+    EXPECT_EQ(firstLamp(""), byDefault) << "the same run twice";
+    EXPECT_TRUE(fixed["seed"].is_number()) << fixed.dump(1);
+    std::set<std::string> seen;
+    for (int seed = 1; seed <= 8; ++seed) {
+        const std::string lamp = firstLamp("--seed " + std::to_string(seed));
+        EXPECT_EQ(firstLamp("--seed " + std::to_string(seed)), lamp) << seed;
+        seen.insert(lamp);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Amber", "Red"})) << "a light starts on amber or red, never green";
+    const Result bad = RunZentaro("sim --state Delhi --level \"Ring Road\" --seed -3 --data-dir " + data.str());
+    EXPECT_EQ(bad.code, 2) << bad.out;
 }
 
 }  // namespace
