@@ -10,6 +10,7 @@
 #include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
+#include "core/RoundHalfToEven.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -509,7 +510,7 @@ void SimLevelRun::Report(engine::World&, ordered_json& report) {
         const glm::vec3 p = car->transform().position();
         report["car"] = {{"name", car->name()},
                          {"position", {Stamp(p.x), Stamp(p.y), Stamp(p.z)}},
-                         {"speedKmh", DriveTrace::RoundedSpeed(car->SpeedInHour())},
+                         {"speedKmh", RoundHalfToEven(car->SpeedInHour())},
                          {"gear", car->CurrentGear()}};
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CourseFixture.h"
+#include "core/RoundHalfToEven.h"
 #include "engine/vehiclekit/CarLighting.h"
 #include "vehicle/DriveTrace.h"
 
@@ -91,7 +92,7 @@ TEST(DriveTrace, RowsAtTenHertzWithSpeedRoundedAsTheRulesReadIt) {
         int shown;
     };
     for (const Case c : {Case{10.5f, 10}, Case{11.5f, 12}, Case{0.4f, 0}, Case{-2.5f, -2}, Case{49.6f, 50}})
-        EXPECT_EQ(DriveTrace::RoundedSpeed(c.kmh), c.shown) << c.kmh;
+        EXPECT_EQ(RoundHalfToEven(c.kmh), c.shown) << c.kmh;
     DriveTrace trace;
     int rows = 0;
     for (int frame = 0; frame <= 60; ++frame) rows += trace.Due(frame / 60.0) ? 1 : 0;
