@@ -25,12 +25,14 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 
 ContentLocation FindContentDir() {
     ContentLocation found;
+    std::error_code ec;
     if (const char* env = std::getenv("ZEN_CONTENT_DIR"); env && *env) {
-        found.dir = env;
+        // Set on purpose: a wrong value is reported, not silently replaced by another folder.
+        if (fs::is_directory(env, ec)) found.dir = env;
+        else found.lookedIn = std::string("$ZEN_CONTENT_DIR = ") + env + ", which is not a folder";
         return found;
     }
     const fs::path programDir = ProgramDir();
-    std::error_code ec;
     if (!programDir.empty()) {
         const fs::path installed = (programDir / ".." / "share" / "zentaro" / "content").lexically_normal();
         if (fs::is_directory(installed, ec)) {

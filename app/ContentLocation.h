@@ -1,6 +1,6 @@
 #pragma once
 // Where the `zentaro` command finds the game's content when --content does not say:
-//   1. $ZEN_CONTENT_DIR, when set;
+//   1. $ZEN_CONTENT_DIR, when set (a value that is not a folder is an error, not skipped);
 //   2. <folder of the program>/../share/zentaro/content, where `cmake --install` and the .deb
 //      put it (so an installed game works from any prefix and any working folder);
 //   3. the source tree's content/, only for the program the build itself made (it still sits in

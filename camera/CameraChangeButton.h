@@ -7,7 +7,8 @@
 // code the first time a button wakes.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class CameraController;
 

@@ -8,7 +8,8 @@
 #include "core/EGameState.h"
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/CheckPointResetSubscription.h"
 
 class GameEndCameraRotation : public engine::Component, public InterfaceHolder::ICheckPointReset {

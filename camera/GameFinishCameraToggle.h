@@ -4,7 +4,8 @@
 // it the higher depth).
 #include "camera/LevelOutcomeSubscription.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class GameFinishCameraToggle : public engine::Component {
 public:

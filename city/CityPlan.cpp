@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Reflection.h"
+
 namespace city {
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace city {
 

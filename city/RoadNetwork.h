@@ -19,7 +19,8 @@
 #include "city/CityLayout.h"
 #include "city/CityPlan.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace city {
 

@@ -41,10 +41,18 @@ function(zen_test name)
   add_executable(${name} ${T_SOURCES})
   zen_warnings(${name})
   zen_link_whole(${name} ${T_DEPS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  if(NOT TARGET zen_test_main)
+    add_library(zen_test_main OBJECT "${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp")
+    target_link_libraries(zen_test_main PRIVATE GTest::gtest)
+    zen_warnings(zen_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock zen_test_main)
   # ZEN_SOURCE_DIR instead of __FILE__: ccache with base_dir makes __FILE__ relative to the build dir.
   target_compile_definitions(${name} PRIVATE ZEN_CONTENT_DIR="${ZEN_CONTENT_DIR}"
     ZEN_BINARY_DIR="${CMAKE_BINARY_DIR}" ZEN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # A test counts as skipped only when it skipped itself: tests/support/TestMain.cpp prints this
+  # marker for those, not for the tests of a suite whose SetUpTestSuite failed (gtest reports
+  # them as "[  SKIPPED ]", which is the pattern gtest_discover_tests would look for).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZEN_CONTENT_DIR=${ZEN_CONTENT_DIR}")
+    PROPERTIES ENVIRONMENT "ZEN_CONTENT_DIR=${ZEN_CONTENT_DIR}" SKIP_REGULAR_EXPRESSION "ZEN_TEST_SKIPPED")
 endfunction()

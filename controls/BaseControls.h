@@ -3,7 +3,8 @@
 // input once (Init) and writes into it from then on.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "vehicle/CarControllerInput.h"
 
 class BaseControls : public engine::Component {
@@ -12,5 +13,5 @@ public:
 
     virtual void Init(CarControllerInput* userInput) { UserInput = userInput; }
 
-    static void Describe(engine::Fields<BaseControls>& f) { f("UserInput", &BaseControls::UserInput); }
+    static void Describe(engine::Fields<BaseControls>& f);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 void CameraToggleControl::Awake() {
     byIndex_.clear();
@@ -21,3 +22,8 @@ void CameraToggleControl::Describe(engine::Fields<CameraToggleControl>& f) {
 }
 
 ZEN_COMPONENT(CameraToggleControl);
+
+void CameraProfile::Describe(engine::Fields<CameraProfile>& f) {
+    f("index", &CameraProfile::index);
+    f("camera", &CameraProfile::camera);
+}

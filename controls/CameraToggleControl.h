@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct CameraProfile {
     int index = 0;
     engine::Ref<engine::GameObject> camera;
 
-    static void Describe(engine::Fields<CameraProfile>& f) {
-        f("index", &CameraProfile::index);
-        f("camera", &CameraProfile::camera);
-    }
+    static void Describe(engine::Fields<CameraProfile>& f);
 };
 
 class CameraToggleControl : public engine::Component {

@@ -12,7 +12,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 

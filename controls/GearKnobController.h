@@ -18,7 +18,8 @@
 
 #include "controls/GearPointHolder.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 

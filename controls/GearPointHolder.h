@@ -5,7 +5,8 @@
 // The slot also lines up a knob put into it (Seat): the knob becomes its child, centred on it.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/EventHandlers.h"
 

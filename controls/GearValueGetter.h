@@ -20,7 +20,8 @@
 #include "controls/GearKnobController.h"
 #include "controls/GearPointHolder.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 
 class GearValueGetter : public engine::Component {

@@ -17,7 +17,8 @@
 
 #include "controls/ELightType.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/vehiclekit/TurnsStates.h"
 

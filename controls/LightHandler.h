@@ -10,7 +10,8 @@
 
 #include "controls/Light.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/PlayerGameManager.h"
 
 class LightHandler : public engine::Component {

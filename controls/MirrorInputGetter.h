@@ -4,7 +4,8 @@
 // target is this object (the mirror's frame); objectToChangeState is the view inside it.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/EventHandlers.h"
 

@@ -20,7 +20,8 @@
 #include "controls/CameraToggleControl.h"
 #include "controls/MirrorInputGetter.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class MirrorInputHandler : public engine::Component {
 public:

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 

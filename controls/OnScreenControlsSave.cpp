@@ -1,5 +1,8 @@
 #include "controls/OnScreenControlsSave.h"
 
+#include "engine/core/Reflection.h"
+#include "shell/JsonRecord.h"
+
 std::unique_ptr<OnScreenControlsSave> OnScreenControlsSave::shared_;
 
 OnScreenControlsSave::OnScreenControlsSave() : _saveKey(kSaveKey) {}

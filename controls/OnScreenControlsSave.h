@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "shell/JsonRecord.h"
+#include "shell/JsonRecordFwd.h"
 #include "shell/SaveKeys.h"
 #include "shell/Saveable.h"
 

@@ -11,7 +11,8 @@
 // it: nothing is bound, so no driver input takes over its pedals or its gear.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/vehiclekit/VehicleController.h"
 
 class PlayerSeat : public engine::Component {

@@ -21,7 +21,8 @@
 
 #include "controls/ESideLight.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/EventHandlers.h"

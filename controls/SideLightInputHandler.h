@@ -4,13 +4,12 @@
 
 #include "controls/SideLightAnimator.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class SideLightInputHandler : public engine::Component {
 public:
     engine::Ref<SideLightAnimator> sideLightAnimator;
 
-    static void Describe(engine::Fields<SideLightInputHandler>& f) {
-        f("sideLightAnimator", &SideLightInputHandler::sideLightAnimator);
-    }
+    static void Describe(engine::Fields<SideLightInputHandler>& f);
 };

@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct APIServerErrorDto {
     std::string message;
     std::vector<std::string> errors;
 
-    static void Describe(engine::Fields<APIServerErrorDto>& f) {
-        f("message", &APIServerErrorDto::message);
-        f("errors", &APIServerErrorDto::errors);
-    }
+    static void Describe(engine::Fields<APIServerErrorDto>& f);
 };

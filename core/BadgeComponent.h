@@ -9,7 +9,8 @@
 #include "core/LanguageChangeSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 
 class BadgeComponent : public engine::Component {

@@ -5,7 +5,8 @@
 #include "core/ListenerBindings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class ButtonSoundPlayer : public engine::Component {
 public:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Reflection.h"
+
 float FadeCurve::Evaluate(float progress) const {
     if (keys.empty()) return 1.0f;
     if (!std::isfinite(progress)) progress = 0.0f;

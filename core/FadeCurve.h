@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct FadeCurve {
     std::vector<glm::vec2> keys;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
 
 void GameEvent::OnLevelCompleteCall(int levelId) {
     if (!calculateLevelComplete.HasListeners()) return;
@@ -21,3 +22,7 @@ void GameEvent::ResetToCheckPoint() {
 }
 
 ZEN_COMPONENT(GameEvent);
+
+void GameEvent::Describe(engine::Fields<GameEvent>& f) {
+    Singleton::Describe(f);
+}

@@ -36,7 +36,7 @@ public:
     void SetResetGate(std::function<bool()> gate) { resetGate_ = std::move(gate); }
     bool CanResetToCheckPoint() const { return !resetGate_ || resetGate_(); }
 
-    static void Describe(engine::Fields<GameEvent>& f) { Singleton::Describe(f); }
+    static void Describe(engine::Fields<GameEvent>& f);
 
 private:
     std::function<bool()> resetGate_;

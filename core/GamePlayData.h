@@ -4,7 +4,7 @@
 // reads them from there.
 
 #include "core/EGameState.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct GamePlayData {
     // Set to LevelFailed by every rule violation; nothing sets LevelSuccess.
@@ -14,9 +14,5 @@ struct GamePlayData {
     // Stars earned, 0..3.
     int NumberOfStars = 0;
 
-    static void Describe(engine::Fields<GamePlayData>& f) {
-        f("GameState", &GamePlayData::GameState);
-        f("TimeTakenToFinish", &GamePlayData::TimeTakenToFinish);
-        f("NumberOfStars", &GamePlayData::NumberOfStars);
-    }
+    static void Describe(engine::Fields<GamePlayData>& f);
 };

@@ -4,14 +4,11 @@
 
 #include <string>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct KeyValue {
     std::string key;
     std::string value;
 
-    static void Describe(engine::Fields<KeyValue>& f) {
-        f("key", &KeyValue::key);
-        f("value", &KeyValue::value);
-    }
+    static void Describe(engine::Fields<KeyValue>& f);
 };

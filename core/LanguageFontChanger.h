@@ -4,11 +4,14 @@
 // own font when it names none), size and best-fit maximum = the label's values when this
 // component was created x its size percent. Applied on the first frame and on every change.
 
+#include <string>
+
 #include "core/ELanguage.h"
 #include "core/LanguageChangeSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Text.h"
 
 class LanguageFontChanger : public engine::Component {

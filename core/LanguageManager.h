@@ -15,7 +15,7 @@
 #include "core/ELanguage.h"
 #include "core/NewSystem/UsableScript/SingletonBehaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 class LanguageManager : public NewSystem::UsableScript::SingletonBehaviour<LanguageManager> {
 public:

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/ELanguage.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct LanguageProperties {
     std::string LocalizeTextAsset;
@@ -23,10 +23,5 @@ struct LanguageProperties {
     // The size percent actually applied (non-positive authored values mean 100).
     float EffectivePercent() const { return FontSizeMultiplier <= 0.0f ? 100.0f : FontSizeMultiplier; }
 
-    static void Describe(engine::Fields<LanguageProperties>& f) {
-        f("LocalizeTextAsset", &LanguageProperties::LocalizeTextAsset);
-        f("Font", &LanguageProperties::Font);
-        f("FontSizeMultiplier", &LanguageProperties::FontSizeMultiplier);
-        f("LanguageType", &LanguageProperties::LanguageType);
-    }
+    static void Describe(engine::Fields<LanguageProperties>& f);
 };

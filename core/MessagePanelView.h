@@ -7,7 +7,8 @@
 
 #include "core/PanelMessageDto.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class MessagePanelView : public engine::Component {
 public:
@@ -17,9 +18,7 @@ public:
     // Shows `record` (a dialog kind shows what it understands of it).
     virtual void SetData(std::shared_ptr<const PanelMessageDto> record) { record_ = std::move(record); }
 
-    static void Describe(engine::Fields<MessagePanelView>& f) {
-        f("Identifier", &MessagePanelView::Identifier);
-    }
+    static void Describe(engine::Fields<MessagePanelView>& f);
 
 protected:
     std::shared_ptr<const PanelMessageDto> record_;

@@ -4,7 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 
 class SimpleSoundPlayer : public engine::Component {

@@ -17,7 +17,7 @@
 //   static void Describe(engine::Fields<GameEvent>& f) { Singleton::Describe(f); f(...); }
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Ref.h"
 
 template <typename T>

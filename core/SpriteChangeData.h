@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -19,10 +19,5 @@ struct SpriteChangeData {
         if (engine::ui::Image* image = myImage.Get()) image->sprite = on ? onSprite : offSprite;
     }
 
-    static void Describe(engine::Fields<SpriteChangeData>& f) {
-        f("toggleButton", &SpriteChangeData::toggleButton);
-        f("myImage", &SpriteChangeData::myImage);
-        f("onSprite", &SpriteChangeData::onSprite);
-        f("offSprite", &SpriteChangeData::offSprite);
-    }
+    static void Describe(engine::Fields<SpriteChangeData>& f);
 };

@@ -2,7 +2,8 @@
 // CarCustomStateUI: a speed holder for a custom dashboard: UpdateSpeedometer() (for event
 // wiring) copies the telemetry's speed into _currentSpeed.
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/PlayerGameManager.h"
 
 class CarCustomStateUI : public engine::Component {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Reflection.h"
+#include "shell/JsonRecord.h"
+
 namespace {
 float Channel(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
 }  // namespace

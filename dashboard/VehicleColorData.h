@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "shell/JsonRecord.h"
+#include "shell/JsonRecordFwd.h"
 #include "shell/Saveable.h"
 
 class VehicleColorData : public Saveable {

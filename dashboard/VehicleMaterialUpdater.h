@@ -11,7 +11,8 @@
 
 #include "dashboard/IVehicleColorSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/render/MeshRenderer.h"
 
 class VehicleMaterialUpdater : public engine::Component {

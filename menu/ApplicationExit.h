@@ -5,7 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class ApplicationExit : public engine::Component {
 public:

@@ -11,7 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "menu/ProgressComponent.h"
 
 class LoadSceneManager : public engine::Component {

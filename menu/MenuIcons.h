@@ -9,7 +9,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class MenuIcons : public engine::Component {
 public:

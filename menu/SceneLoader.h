@@ -21,7 +21,7 @@
 #include "core/ISceneFlow.h"
 #include "core/NewSystem/UsableScript/SingletonBehaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Scene.h"
 
 class SceneLoader : public NewSystem::UsableScript::SingletonBehaviour<SceneLoader>, public ISceneFlow {

@@ -6,7 +6,8 @@
 // value), "RestartGame" or "QuitGame".
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class SceneLoaderUI : public engine::Component {
 public:

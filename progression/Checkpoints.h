@@ -12,10 +12,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace Script::TrafficRuleSystem {

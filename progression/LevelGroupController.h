@@ -4,7 +4,8 @@
 // level of its number is chosen; Selected() activates it.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace Script::LicenseLevel {
 

@@ -7,7 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "progression/LevelGroupController.h"
 
 namespace Script::LicenseLevel {

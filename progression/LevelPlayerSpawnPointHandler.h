@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "progression/SpawnPointProfile.h"
 
 namespace Script::LicenseLevel {

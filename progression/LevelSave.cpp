@@ -1,6 +1,8 @@
 #include "progression/LevelSave.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "shell/JsonRecord.h"
 
 namespace Script::LicenseLevel {
 

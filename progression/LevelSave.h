@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/JsonRecord.h"
+#include "shell/JsonRecordFwd.h"
 #include "shell/Saveable.h"
 
 namespace Script::LicenseLevel {

@@ -1,6 +1,7 @@
 #include "progression/LevelStateData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/SaveKeys.h"
 

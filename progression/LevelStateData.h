@@ -14,7 +14,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "progression/LicenseLevelDataScriptable.h"
 
 namespace Script::LicenseLevel {

@@ -20,7 +20,7 @@
 #include "core/NewSystem/UsableScript/SingletonBehaviour.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "progression/LevelStateData.h"
 
 namespace Script::LicenseLevel {

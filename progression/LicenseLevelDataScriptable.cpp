@@ -1,5 +1,6 @@
 #include "progression/LicenseLevelDataScriptable.h"
 
+#include "engine/core/Reflection.h"
 #include "shell/SaveKeys.h"
 #include "shell/SaveManager.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "progression/LevelSave.h"
 
 namespace Script::LicenseLevel {

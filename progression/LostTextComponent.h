@@ -3,7 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Text.h"
 
 namespace Script::LicenseLevel {
@@ -12,9 +13,7 @@ class LostTextComponent : public engine::Component {
 public:
     engine::Ref<engine::ui::Text> loseText;
 
-    static void Describe(engine::Fields<LostTextComponent>& f) {
-        f("loseText", &LostTextComponent::loseText);
-    }
+    static void Describe(engine::Fields<LostTextComponent>& f);
 };
 
 }  // namespace Script::LicenseLevel

@@ -2,7 +2,8 @@
 // SpawnPointProfile: one authored spawn place of LevelPlayerSpawnPointHandler.
 
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace Script::LicenseLevel {
 
@@ -10,10 +11,7 @@ struct SpawnPointProfile {
     engine::Ref<engine::GameObject> spawnPoint;
     int spawnPointID = 0;
 
-    static void Describe(engine::Fields<SpawnPointProfile>& f) {
-        f("spawnPoint", &SpawnPointProfile::spawnPoint);
-        f("spawnPointID", &SpawnPointProfile::spawnPointID);
-    }
+    static void Describe(engine::Fields<SpawnPointProfile>& f);
 };
 
 }  // namespace Script::LicenseLevel

@@ -18,7 +18,8 @@
 #include "core/GameEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "progression/StarSystemInformationGiver.h"
 
 namespace Script::LicenseLevel {

@@ -4,7 +4,8 @@
 // starts at the point's position with the point's rotation.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace Script::LicenseLevel {
 

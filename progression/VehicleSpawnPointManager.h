@@ -14,7 +14,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "progression/VehicleSpawnPoint.h"
 
 namespace Script::LicenseLevel {

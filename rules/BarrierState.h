@@ -2,7 +2,7 @@
 // BarrierState: the state of a barrier. It has no work of its own: the barrier acts only through
 // the state's two events, which the level binds to the arm's opening and closing.
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/State.h"
 
 namespace Script::TrafficRuleSystem {
@@ -13,7 +13,7 @@ public:
     void UpdateCall() override {}
     void LastCall() override {}
 
-    static void Describe(engine::Fields<BarrierState>& f) { f.Inherit<State>(); }
+    static void Describe(engine::Fields<BarrierState>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

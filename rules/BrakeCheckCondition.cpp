@@ -1,5 +1,6 @@
 #include "rules/BrakeCheckCondition.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,7 @@ bool BrakeCheckCondition::SatisfiedCondition(PlayerGameManager& m) const {
 ZEN_ASSET(BrakeCheckCondition);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::BrakeCheckCondition::Describe(engine::Fields<BrakeCheckCondition>& f) {
+    f.Inherit<TriggerConditions>();
+}

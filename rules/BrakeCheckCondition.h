@@ -8,7 +8,7 @@ namespace Script::TrafficRuleSystem {
 class BrakeCheckCondition : public TriggerConditions {
 public:
     bool SatisfiedCondition(PlayerGameManager& m) const override;
-    static void Describe(engine::Fields<BrakeCheckCondition>& f) { f.Inherit<TriggerConditions>(); }
+    static void Describe(engine::Fields<BrakeCheckCondition>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -1,5 +1,6 @@
 #include "rules/BrakeRule.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,7 @@ bool BrakeRule::EvaluateRules(const PlayerGameManager& manager) const {
 ZEN_ASSET(BrakeRule);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::BrakeRule::Describe(engine::Fields<BrakeRule>& f) {
+    f.Inherit<Rules>();
+}

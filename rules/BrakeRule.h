@@ -8,7 +8,7 @@ namespace Script::TrafficRuleSystem {
 class BrakeRule : public Rules {
 public:
     bool EvaluateRules(const PlayerGameManager& manager) const override;
-    static void Describe(engine::Fields<BrakeRule>& f) { f.Inherit<Rules>(); }
+    static void Describe(engine::Fields<BrakeRule>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -8,7 +8,7 @@
 // notice but starts no check loop.
 
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "rules/RuleChecker.h"
 #include "rules/TrafficLightVisualController.h"

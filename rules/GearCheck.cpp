@@ -1,5 +1,6 @@
 #include "rules/GearCheck.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -20,3 +21,7 @@ bool GearCheck::SatisfiedCondition(PlayerGameManager& m) const {
 ZEN_ASSET(GearCheck);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::GearCheck::Describe(engine::Fields<GearCheck>& f) {
+    f.Inherit<TriggerConditions>();
+}

@@ -9,7 +9,7 @@ namespace Script::TrafficRuleSystem {
 class GearCheck : public TriggerConditions {
 public:
     bool SatisfiedCondition(PlayerGameManager& m) const override;
-    static void Describe(engine::Fields<GearCheck>& f) { f.Inherit<TriggerConditions>(); }
+    static void Describe(engine::Fields<GearCheck>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -1,5 +1,6 @@
 #include "rules/GearRule.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,7 @@ bool GearRule::EvaluateRules(const PlayerGameManager& manager) const {
 ZEN_ASSET(GearRule);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::GearRule::Describe(engine::Fields<GearRule>& f) {
+    f.Inherit<Rules>();
+}

@@ -9,7 +9,7 @@ namespace Script::TrafficRuleSystem {
 class GearRule : public Rules {
 public:
     bool EvaluateRules(const PlayerGameManager& manager) const override;
-    static void Describe(engine::Fields<GearRule>& f) { f.Inherit<Rules>(); }
+    static void Describe(engine::Fields<GearRule>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

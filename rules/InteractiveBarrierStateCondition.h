@@ -4,7 +4,7 @@
 // opens once the bay is finished (and, since a bay stays finished through a reset, stays open).
 
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/ParkingPoints.h"
 #include "rules/StateCondition.h"
 

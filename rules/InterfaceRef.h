@@ -5,14 +5,14 @@
 //
 // In content it is written like any component reference: a component id, or an object id (the
 // first component of that object implementing I is taken). It never dangles: once the component
-// is destroyed, Get() returns nullptr.
+// is destroyed, Get() returns nullptr. The .cpp that describes an InterfaceRef field includes
+// rules/InterfaceRefCodec.h, which reads it.
 
 #include <concepts>
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
 
 namespace Script::TrafficRuleSystem {
 
@@ -44,31 +44,3 @@ private:
 };
 
 }  // namespace Script::TrafficRuleSystem
-
-namespace engine {
-
-template <typename I>
-struct FieldCodec<Script::TrafficRuleSystem::InterfaceRef<I>> {
-    using Value = Script::TrafficRuleSystem::InterfaceRef<I>;
-    static bool Read(const Json& j, Value& v, LoadContext& ctx) {
-        DeferComponentRef(
-            j, ctx,
-            [&v](Component* c) {
-                if (!c) {
-                    v = nullptr;
-                    return true;
-                }
-                return v.Bind(c);
-            },
-            [](GameObject& g) -> Component* {
-                for (auto& c : g.components())
-                    if (dynamic_cast<I*>(c.get())) return c.get();
-                return nullptr;
-            },
-            "component implementing " + ShortTypeName(typeid(I)));
-        return true;
-    }
-    static Json Write(const Value& v) { return v.component() ? Json(v.component()->name()) : Json(nullptr); }
-};
-
-}  // namespace engine

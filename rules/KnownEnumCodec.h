@@ -4,23 +4,33 @@
 // (the code that meets an unknown value has its own defined reaction), and a value outside the
 // list is reported with the file, object and field, so `zentaro validate` catches the typo.
 
-#include <string>
+#include <type_traits>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace Script::TrafficRuleSystem {
+
+// The JSON work, in KnownEnumCodec.cpp, so that the enum headers stay free of the JSON library.
+// Reads an integer (a non-integer is reported and gives false).
+bool ReadEnumInteger(const engine::Json& j, long long& raw, engine::LoadContext& ctx);
+// Reports `raw` as not one of the values listed in `known`.
+void ReportUnknownEnumValue(long long raw, const char* known, engine::LoadContext& ctx);
+engine::Json WriteEnumInteger(long long v);
 
 template <typename E>
 struct KnownEnumCodec {
     static bool Read(const engine::Json& j, E& v, engine::LoadContext& ctx) {
         long long raw = 0;
-        if (!engine::FieldCodec<long long>::Read(j, raw, ctx)) return false;
+        if (!ReadEnumInteger(j, raw, ctx)) return false;
         v = static_cast<E>(raw);
-        if (!IsKnownValue(v))
-            ctx.Error(std::to_string(raw) + " is not a known value (" + KnownValuesText(v) + ")");
+        if (!IsKnownValue(v)) ReportUnknownEnumValue(raw, KnownValuesText(v), ctx);
         return true;
     }
-    static engine::Json Write(E v) { return static_cast<long long>(v); }
+    // Json spelt through E: the compiler then checks the (incomplete here) return type only
+    // where Write is used, which is where Reflection.h is included.
+    static std::conditional_t<sizeof(E) != 0, engine::Json, void> Write(E v) {
+        return WriteEnumInteger(static_cast<long long>(v));
+    }
 };
 
 }  // namespace Script::TrafficRuleSystem

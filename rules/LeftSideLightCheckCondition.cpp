@@ -1,5 +1,6 @@
 #include "rules/LeftSideLightCheckCondition.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,7 @@ bool LeftSideLightCheckCondition::SatisfiedCondition(PlayerGameManager& m) const
 ZEN_ASSET(LeftSideLightCheckCondition);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::LeftSideLightCheckCondition::Describe(engine::Fields<LeftSideLightCheckCondition>& f) {
+    f.Inherit<TriggerConditions>();
+}

@@ -8,7 +8,7 @@ namespace Script::TrafficRuleSystem {
 class LeftSideLightCheckCondition : public TriggerConditions {
 public:
     bool SatisfiedCondition(PlayerGameManager& m) const override;
-    static void Describe(engine::Fields<LeftSideLightCheckCondition>& f) { f.Inherit<TriggerConditions>(); }
+    static void Describe(engine::Fields<LeftSideLightCheckCondition>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -6,7 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -1,5 +1,6 @@
 #include "rules/OutOfBoundRule.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,7 @@ bool OutOfBoundRule::EvaluateRules(const PlayerGameManager& manager) const {
 ZEN_ASSET(OutOfBoundRule);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::OutOfBoundRule::Describe(engine::Fields<OutOfBoundRule>& f) {
+    f.Inherit<Rules>();
+}

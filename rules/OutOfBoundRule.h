@@ -8,7 +8,7 @@ namespace Script::TrafficRuleSystem {
 class OutOfBoundRule : public Rules {
 public:
     bool EvaluateRules(const PlayerGameManager& manager) const override;
-    static void Describe(engine::Fields<OutOfBoundRule>& f) { f.Inherit<Rules>(); }
+    static void Describe(engine::Fields<OutOfBoundRule>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace Script::TrafficRuleSystem {

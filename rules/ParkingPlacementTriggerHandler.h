@@ -5,7 +5,8 @@
 // ParkingPlacementCalculator combines its sensors into "all four corners are inside the markings".
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/physics/LayerMask.h"
 
 namespace Script::TrafficRuleSystem {

@@ -20,10 +20,13 @@
 
 #include <glm/glm.hpp>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/physics/Collider.h"
 #include "rules/CheckPointResetSubscription.h"

@@ -1,5 +1,6 @@
 #include "rules/PathIndexCondition.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,8 @@ bool PathIndexCondition::SatisfiedCondition(PlayerGameManager& m) const {
 ZEN_ASSET(PathIndexCondition);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::PathIndexCondition::Describe(engine::Fields<PathIndexCondition>& f) {
+    f.Inherit<TriggerConditions>();
+    f("myIndexToSatisfy", &PathIndexCondition::myIndexToSatisfy);
+}

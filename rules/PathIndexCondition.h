@@ -13,10 +13,7 @@ public:
     int myIndexToSatisfy = 0;
 
     bool SatisfiedCondition(PlayerGameManager& m) const override;
-    static void Describe(engine::Fields<PathIndexCondition>& f) {
-        f.Inherit<TriggerConditions>();
-        f("myIndexToSatisfy", &PathIndexCondition::myIndexToSatisfy);
-    }
+    static void Describe(engine::Fields<PathIndexCondition>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -7,6 +7,7 @@
 #include "core/RoundHalfToEven.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "rules/InterfaceRefCodec.h"
 
 namespace Script::TrafficRuleSystem {
 namespace {

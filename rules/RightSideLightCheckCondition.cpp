@@ -1,5 +1,6 @@
 #include "rules/RightSideLightCheckCondition.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,7 @@ bool RightSideLightCheckCondition::SatisfiedCondition(PlayerGameManager& m) cons
 ZEN_ASSET(RightSideLightCheckCondition);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::RightSideLightCheckCondition::Describe(engine::Fields<RightSideLightCheckCondition>& f) {
+    f.Inherit<TriggerConditions>();
+}

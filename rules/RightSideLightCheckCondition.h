@@ -8,7 +8,7 @@ namespace Script::TrafficRuleSystem {
 class RightSideLightCheckCondition : public TriggerConditions {
 public:
     bool SatisfiedCondition(PlayerGameManager& m) const override;
-    static void Describe(engine::Fields<RightSideLightCheckCondition>& f) { f.Inherit<TriggerConditions>(); }
+    static void Describe(engine::Fields<RightSideLightCheckCondition>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/Collider.h"
 #include "rules/LevelServices.h"
 #include "rules/RulesManager.h"

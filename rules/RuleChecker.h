@@ -21,7 +21,8 @@
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/CheckPointResetSubscription.h"
 
 namespace engine {

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Reflection.h"
+
 namespace Script::TrafficRuleSystem {
 
 void Rules::Describe(engine::Fields<Rules>& f) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/ENumberType.h"
 
 namespace Script::TrafficRuleSystem {

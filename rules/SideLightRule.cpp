@@ -1,5 +1,6 @@
 #include "rules/SideLightRule.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -18,3 +19,8 @@ bool SideLightRule::EvaluateRules(const PlayerGameManager& manager) const {
 ZEN_ASSET(SideLightRule);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::SideLightRule::Describe(engine::Fields<SideLightRule>& f) {
+    f.Inherit<Rules>();
+    f("sideLightCheck", &SideLightRule::sideLightCheck);
+}

@@ -13,10 +13,7 @@ public:
     ESideLightCheck sideLightCheck = ESideLightCheck::Left;
 
     bool EvaluateRules(const PlayerGameManager& manager) const override;
-    static void Describe(engine::Fields<SideLightRule>& f) {
-        f.Inherit<Rules>();
-        f("sideLightCheck", &SideLightRule::sideLightCheck);
-    }
+    static void Describe(engine::Fields<SideLightRule>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

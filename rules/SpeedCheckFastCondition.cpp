@@ -1,5 +1,6 @@
 #include "rules/SpeedCheckFastCondition.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,8 @@ bool SpeedCheckFastCondition::SatisfiedCondition(PlayerGameManager& m) const {
 ZEN_ASSET(SpeedCheckFastCondition);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::SpeedCheckFastCondition::Describe(engine::Fields<SpeedCheckFastCondition>& f) {
+    f.Inherit<TriggerConditions>();
+    f("requiredSpeed", &SpeedCheckFastCondition::requiredSpeed);
+}

@@ -11,10 +11,7 @@ public:
     float requiredSpeed = 0.0f;
 
     bool SatisfiedCondition(PlayerGameManager& m) const override;
-    static void Describe(engine::Fields<SpeedCheckFastCondition>& f) {
-        f.Inherit<TriggerConditions>();
-        f("requiredSpeed", &SpeedCheckFastCondition::requiredSpeed);
-    }
+    static void Describe(engine::Fields<SpeedCheckFastCondition>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -1,5 +1,6 @@
 #include "rules/SpeedCheckSlowCondition.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,8 @@ bool SpeedCheckSlowCondition::SatisfiedCondition(PlayerGameManager& m) const {
 ZEN_ASSET(SpeedCheckSlowCondition);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::SpeedCheckSlowCondition::Describe(engine::Fields<SpeedCheckSlowCondition>& f) {
+    f.Inherit<TriggerConditions>();
+    f("requiredSpeed", &SpeedCheckSlowCondition::requiredSpeed);
+}

@@ -11,10 +11,7 @@ public:
     float requiredSpeed = 0.0f;
 
     bool SatisfiedCondition(PlayerGameManager& m) const override;
-    static void Describe(engine::Fields<SpeedCheckSlowCondition>& f) {
-        f.Inherit<TriggerConditions>();
-        f("requiredSpeed", &SpeedCheckSlowCondition::requiredSpeed);
-    }
+    static void Describe(engine::Fields<SpeedCheckSlowCondition>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -1,5 +1,6 @@
 #include "rules/SpeedRule.h"
 
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -11,3 +12,7 @@ bool SpeedRule::EvaluateRules(const PlayerGameManager& manager) const {
 ZEN_ASSET(SpeedRule);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::SpeedRule::Describe(engine::Fields<SpeedRule>& f) {
+    f.Inherit<Rules>();
+}

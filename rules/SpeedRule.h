@@ -8,7 +8,7 @@ namespace Script::TrafficRuleSystem {
 class SpeedRule : public Rules {
 public:
     bool EvaluateRules(const PlayerGameManager& manager) const override;
-    static void Describe(engine::Fields<SpeedRule>& f) { f.Inherit<Rules>(); }
+    static void Describe(engine::Fields<SpeedRule>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

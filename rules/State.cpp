@@ -1,6 +1,7 @@
 #include "rules/State.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace Script::TrafficRuleSystem {
 

@@ -1,5 +1,7 @@
 #include "rules/TriggerConditions.h"
 
+#include "engine/core/Reflection.h"
+
 namespace Script::TrafficRuleSystem {
 
 void TriggerConditions::Describe(engine::Fields<TriggerConditions>& f) {

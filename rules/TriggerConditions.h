@@ -6,7 +6,7 @@
 // SpeedCheckSlowCondition, PathIndexCondition.
 
 #include "engine/core/Assets.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/ENumberType.h"
 
 namespace Script::TrafficRuleSystem {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "rules/PlayerGameManager.h"
 
 namespace Script::TrafficRuleSystem {
@@ -17,3 +18,7 @@ void TriggerStayHandler::OnGameOver(PlayerGameManager* /*m*/) {
 ZEN_COMPONENT(TriggerStayHandler);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::TriggerStayHandler::Describe(engine::Fields<TriggerStayHandler>& f) {
+    f.Inherit<TriggerHandler>();
+}

@@ -12,7 +12,7 @@ public:
     void OnTriggerExitHandler() override {}
     void OnTriggerStay(engine::Collider& other) override;
 
-    static void Describe(engine::Fields<TriggerStayHandler>& f) { f.Inherit<TriggerHandler>(); }
+    static void Describe(engine::Fields<TriggerStayHandler>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -10,7 +10,8 @@
 #include "core/ICurrentLevelInfo.h"
 #include "core/ISteeredWheel.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "rules/InterfaceRef.h"
 
 namespace Script::TrafficRuleSystem {

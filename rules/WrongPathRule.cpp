@@ -1,5 +1,7 @@
 #include "rules/WrongPathRule.h"
 
+#include "engine/core/Reflection.h"
+
 namespace Script::TrafficRuleSystem {
 
 bool WrongPathRule::EvaluateRules(const PlayerGameManager& /*manager*/) const {
@@ -9,3 +11,7 @@ bool WrongPathRule::EvaluateRules(const PlayerGameManager& /*manager*/) const {
 ZEN_ASSET(WrongPathRule);
 
 }  // namespace Script::TrafficRuleSystem
+
+void Script::TrafficRuleSystem::WrongPathRule::Describe(engine::Fields<WrongPathRule>& f) {
+    f.Inherit<Rules>();
+}

@@ -10,7 +10,7 @@ namespace Script::TrafficRuleSystem {
 class WrongPathRule : public Rules {
 public:
     bool EvaluateRules(const PlayerGameManager& manager) const override;
-    static void Describe(engine::Fields<WrongPathRule>& f) { f.Inherit<Rules>(); }
+    static void Describe(engine::Fields<WrongPathRule>& f);
 };
 
 }  // namespace Script::TrafficRuleSystem

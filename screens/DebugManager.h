@@ -4,7 +4,8 @@
 // only errors, so a release build is quiet but a real fault still leaves a trace.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class DebugManager : public engine::Component {
 public:

@@ -4,7 +4,8 @@
 // in step with the display (vsync on every frame), which this rate does not change.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 class FPSLimiter : public engine::Component {
 public:

@@ -3,7 +3,8 @@
 // an object being created, starting, shown, hidden or destroyed without code of its own.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 
 class SimpleEvents : public engine::Component {

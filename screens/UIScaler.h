@@ -5,9 +5,12 @@
 // fit the width alone, and portrait screens (ratio above 1) matched fully by height. It also
 // classifies the main camera's aspect (16:9, 3:2 or 4:3) for screens that lay out per shape.
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/CanvasScaler.h"
 #include "screens/EAspectRatio.h"
 

@@ -16,7 +16,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct UiAnimationKey {
     float time = 0.0f;         // seconds from the clip's start

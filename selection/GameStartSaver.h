@@ -4,7 +4,7 @@
 // is closed once, then holds 1 for good.
 
 #include "core/Utils/SingletonBehaviour.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace Script::LicenseLevel {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/tween/Tween.h"
 #include "screens/UiAnimator.h"
 #include "selection/StatePopUpMenu.h"

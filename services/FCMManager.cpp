@@ -141,54 +141,56 @@ engine::Routine FCMManager::ERegister(std::string token) {
         PrintLog::Log("Token is empty so halting registration to notification server");
         co_return;
     }
+    // Data that was missing at start may have arrived with the remote configuration since.
+    if (notificationData_.Address().empty()) ReadNotificationData(false);
+    if (notificationData_.Address().empty()) {
+        // Nothing to send to (offline, or no server data yet): no post; the hourly timer tries again.
+        PrintLog::Log("$$$ no notification server address, so the token is not sent; trying again in an hour");
+        StartNotificationTimer();
+        co_return;
+    }
     PrintLog::Log("$$$ attempting to send the post for registration to cloud messaging");
     struct Outcome {
         bool done = false;
         engine::net::HttpResponse response;
     };
     auto outcome = std::make_shared<Outcome>();
-    // Data that was missing at start may have arrived with the remote configuration since.
-    if (notificationData_.Address().empty()) ReadNotificationData(false);
     try {
-        const std::string address = notificationData_.Address();
-        if (address.empty()) {
-            outcome->done = true;
-            outcome->response.error = engine::net::HttpError::BadUrl;
-            outcome->response.errorText = "no notification server address";
-        } else {
-            const services::OnlineServices& services = services::OnlineServices::For(gameObject().world());
-            engine::net::HttpRequest req;
-            req.method = "POST";
-            req.url = address;
-            req.body = engine::net::FormUrlEncode({{"deviceToken", token},
-                                                   {"userIdentifier", services::StoredRandomId(services::ServiceKeys::InstallId)},
-                                                   {"ipAddress", "0.0.0.0"}});
-            req.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
-            req.headers.push_back({"api-key", notificationData_.api_key});
-            const auto timeout = std::chrono::milliseconds(
-                static_cast<long long>(services.settings().registrationTimeoutSeconds * 1000.0));
-            req.timeout = timeout;
-            req.connectTimeout = std::min(timeout, req.connectTimeout);
-            req.maxBodyBytes = 64u * 1024u;
-            request_ = engine::net::Network::For(gameObject().world())
-                           .Send(std::move(req), [outcome](const engine::net::HttpResponse& r) {
-                               outcome->response = r;
-                               outcome->done = true;
-                           });
-        }
+        const services::OnlineServices& services = services::OnlineServices::For(gameObject().world());
+        engine::net::HttpRequest req;
+        req.method = "POST";
+        req.url = notificationData_.Address();
+        req.body = engine::net::FormUrlEncode({{"deviceToken", token},
+                                               {"userIdentifier", services::StoredRandomId(services::ServiceKeys::InstallId)},
+                                               {"ipAddress", "0.0.0.0"}});
+        req.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
+        req.headers.push_back({"api-key", notificationData_.api_key});
+        const auto timeout = std::chrono::milliseconds(
+            static_cast<long long>(services.settings().registrationTimeoutSeconds * 1000.0));
+        req.timeout = timeout;
+        req.connectTimeout = std::min(timeout, req.connectTimeout);
+        req.maxBodyBytes = 64u * 1024u;
+        request_ = engine::net::Network::For(gameObject().world())
+                       .Send(std::move(req), [outcome](const engine::net::HttpResponse& r) {
+                           outcome->response = r;
+                           outcome->done = true;
+                       });
     } catch (const std::exception& e) {
         PrintLog::Error(std::string("$$$ Failed to register to server for push notification: ") + e.what());
         co_return;
     }
-    co_await engine::Until([outcome] { return outcome->done; });
+    // A named awaiter, not a temporary: with g++ 12 a capturing lambda temporary inside the
+    // co_await expression was destroyed twice (AddressSanitizer saw the shared outcome released
+    // once too often).
+    engine::Until answered([outcome] { return outcome->done; });
+    co_await answered;
     request_ = engine::net::kNoRequest;
     const engine::net::HttpResponse& r = outcome->response;
     if (r.Ok()) {
         PrintLog::Log("$$$ Success  " + Trimmed(r.body));
     } else {
-        const std::string where = notificationData_.Address().empty() ? std::string()
-                                                                      : " (" + engine::net::HostOf(notificationData_.Address()) + ")";
-        PrintLog::Error("$$$ error sending firebase token " + r.Describe() + where);
+        PrintLog::Error("$$$ error sending firebase token " + r.Describe() + " (" +
+                        engine::net::HostOf(notificationData_.Address()) + ")");
     }
     registration_ = {};
     StartNotificationTimer();

@@ -8,7 +8,7 @@
 // data, with its api_key in the "api-key" header and a 5 s time-out. It runs on every start, at
 // once when the token changes, and an hour after each attempt through a CountDownTimer. Data that
 // is missing when a registration is due is read again first (the remote value may arrive after
-// the start-up wait). A stored
+// the start-up wait); with still no address nothing is posted and the timer tries again. A stored
 // "key_registered_to_server_status" of 1 skips it (nothing in the game sets it to 1). The key
 // is never logged; the server's reply is logged trimmed to one short line.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 
 void CallFunctionAfterTime::Start() {
@@ -26,3 +27,8 @@ void CallFunctionAfterTime::Describe(engine::Fields<CallFunctionAfterTime>& f) {
 }
 
 ZEN_COMPONENT(CallFunctionAfterTime);
+
+void CallFunctionAfterTime::TimedCall::Describe(engine::Fields<TimedCall>& f) {
+    f("callTime", &TimedCall::callTime);
+    f("functionToCall", &TimedCall::functionToCall);
+}

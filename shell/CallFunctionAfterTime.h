@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 
 class CallFunctionAfterTime : public engine::Component {
@@ -16,10 +16,7 @@ public:
         float callTime = 0.0f;  // seconds of game time after the clock started
         engine::SerializedEvent<> functionToCall;
 
-        static void Describe(engine::Fields<TimedCall>& f) {
-            f("callTime", &TimedCall::callTime);
-            f("functionToCall", &TimedCall::functionToCall);
-        }
+        static void Describe(engine::Fields<TimedCall>& f);
     };
 
     std::vector<TimedCall> calls;

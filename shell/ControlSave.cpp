@@ -1,5 +1,7 @@
 #include "shell/ControlSave.h"
 
+#include "engine/core/Reflection.h"
+#include "shell/JsonRecord.h"
 #include "shell/SaveKeys.h"
 
 ControlSave::ControlSave() : _saveKey(SaveKeys::Controls) {}

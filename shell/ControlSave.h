@@ -7,7 +7,7 @@
 
 #include "shell/EGearType.h"
 #include "shell/EInputSteerType.h"
-#include "shell/JsonRecord.h"
+#include "shell/JsonRecordFwd.h"
 #include "shell/Saveable.h"
 
 class ControlSave : public Saveable {

@@ -4,7 +4,7 @@
 // the component is disabled (that includes the switch-off); OnDestroyEvent on destruction.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 
 class DisableAfterTime : public engine::Component {

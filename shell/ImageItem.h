@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct ImageItem {
     std::string identifer;
     std::vector<std::string> sprites;
     std::string thumbnail;
 
-    static void Describe(engine::Fields<ImageItem>& f) {
-        f("identifer", &ImageItem::identifer);
-        f("sprites", &ImageItem::sprites);
-        f("thumbnail", &ImageItem::thumbnail);
-    }
+    static void Describe(engine::Fields<ImageItem>& f);
 };

@@ -15,8 +15,5 @@ public:
 
     static constexpr const char* kAssetId = "ImageItemList";
 
-    static void Describe(engine::Fields<ImageItemListObj>& f) {
-        f("DefaultItems", &ImageItemListObj::DefaultItems);
-        f("ImageItemList", &ImageItemListObj::ImageItemList);
-    }
+    static void Describe(engine::Fields<ImageItemListObj>& f);
 };

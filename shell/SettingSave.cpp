@@ -1,5 +1,7 @@
 #include "shell/SettingSave.h"
 
+#include "engine/core/Reflection.h"
+#include "shell/JsonRecord.h"
 #include "shell/SaveKeys.h"
 
 SettingSave::SettingSave() : _saveKey(SaveKeys::Settings) {}

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/JsonRecord.h"
+#include "shell/JsonRecordFwd.h"
 #include "shell/Saveable.h"
 
 class SettingSave : public Saveable {

@@ -43,7 +43,8 @@ run() {
 }
 [[ "$(command -v zentaro)" == /usr/bin/zentaro ]] || fail "zentaro on PATH is $(command -v zentaro), not /usr/bin/zentaro"
 run --version
-run sim --state Delhi --level "Open Ground" --autopilot > "$work/report.json"
+run sim --state Delhi --level "Open Ground" --autopilot > "$work/report.json" 2> "$work/level.err" \
+  || fail "the level run failed: $(cat "$work/level.err")"
 python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); sys.exit(r["outcome"] != "success")' "$work/report.json" \
   || fail "the level run did not succeed: $(head -c 2000 "$work/report.json")"
 echo "deb-check: a headless level run of the installed game succeeds"

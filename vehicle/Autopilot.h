@@ -41,7 +41,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Ref.h"
 #include "vehicle/CarController.h"
 #include "vehicle/DemoRoute.h"

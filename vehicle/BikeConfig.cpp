@@ -1,5 +1,7 @@
 #include "vehicle/BikeConfig.h"
 
+#include "engine/core/Reflection.h"
+
 void BikeConfig::Describe(engine::Fields<BikeConfig>& f) {
     f("SpeedRollAngle", &BikeConfig::SpeedRollAngle);
     f("RollAngualrLimit", &BikeConfig::RollAngualrLimit);

@@ -1,7 +1,7 @@
 #pragma once
 // BikeConfig: the authored behaviour of a motorbike on top of its car settings. Angles in
 // degrees, speeds in m/s.
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/AnimationCurve.h"
 
 struct BikeConfig {

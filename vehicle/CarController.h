@@ -17,7 +17,8 @@
 
 #include "core/IVehicleTelemetry.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/vehiclekit/DamageableObject.h"

@@ -32,7 +32,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/input/InputUser.h"
 #include "engine/ui/UiRaycaster.h"
 #include "vehicle/ICarControl.h"

@@ -1,5 +1,7 @@
 #include "vehicle/EngineConfig.h"
 
+#include "engine/core/Reflection.h"
+
 void EngineConfig::Describe(engine::Fields<EngineConfig>& f) {
     f("MaxMotorTorque", &EngineConfig::MaxMotorTorque);
     f("MotorTorqueFromRpmCurve", &EngineConfig::MotorTorqueFromRpmCurve);

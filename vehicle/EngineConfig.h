@@ -1,6 +1,6 @@
 #pragma once
 // EngineConfig: the authored engine of a car. Units: N·m, RPM, m/s, seconds.
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/AnimationCurve.h"
 
 struct EngineConfig {

@@ -1,5 +1,7 @@
 #include "vehicle/GearboxConfig.h"
 
+#include "engine/core/Reflection.h"
+
 void GearboxConfig::Describe(engine::Fields<GearboxConfig>& f) {
     f("ChangeUpGearTime", &GearboxConfig::ChangeUpGearTime);
     f("ChangeDownGearTime", &GearboxConfig::ChangeDownGearTime);

@@ -3,7 +3,7 @@
 // MainRatio (the final drive).
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 struct GearboxConfig {
     float ChangeUpGearTime = 0.3f;    // no drive torque for this long after an upshift

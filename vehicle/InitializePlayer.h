@@ -16,7 +16,8 @@
 // car, a component bound to the old car rebinds to the new one.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/vehiclekit/GameController.h"
 #include "engine/vehiclekit/VehicleController.h"
 

@@ -1,5 +1,7 @@
 #include "vehicle/SteerConfig.h"
 
+#include "engine/core/Reflection.h"
+
 void SteerConfig::Describe(engine::Fields<SteerConfig>& f) {
     f("MaxSteerAngle", &SteerConfig::MaxSteerAngle);
     f("EnableSteerLimit", &SteerConfig::EnableSteerLimit);

@@ -1,7 +1,7 @@
 #pragma once
 // SteerConfig: the authored steering, drift help and brake assists of a car. Angles in degrees,
 // speeds in m/s.
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/AnimationCurve.h"
 
 struct SteerConfig {

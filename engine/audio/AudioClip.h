@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine::audio {
 

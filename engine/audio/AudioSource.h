@@ -25,7 +25,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine::audio {
 

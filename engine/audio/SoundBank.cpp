@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace engine::audio {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Keyframe.h"
 
 namespace engine {

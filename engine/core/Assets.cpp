@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 namespace fs = std::filesystem;

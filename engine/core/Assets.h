@@ -4,13 +4,17 @@
 // is its path below content/assets without ".json" ("rules/Speed40"). Assets are loaded once
 // and shared: every AssetRef to the same id sees the same object for the life of the process
 // (they outlive scene loads, which is how a selection made in the menu reaches the game scene).
+// AssetRef fields are read by the codec in Reflection.h; ZEN_ASSET needs Reflection.h too.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Object.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 
@@ -76,24 +80,6 @@ public:
 
 private:
     std::shared_ptr<T> ptr_;
-};
-
-template <typename T>
-struct FieldCodec<AssetRef<T>> {
-    static bool Read(const Json& j, AssetRef<T>& v, LoadContext& ctx) {
-        if (j.is_null()) {
-            v = {};
-            return true;
-        }
-        if (!j.is_string()) {
-            ctx.Error("expected an asset id (string), found " + JsonTypeName(j));
-            return false;
-        }
-        auto p = AssetDatabase::Load<T>(j.get<std::string>(), &ctx);
-        v = AssetRef<T>(p);
-        return static_cast<bool>(p);
-    }
-    static Json Write(const AssetRef<T>& v) { return v ? Json(v.id()) : Json(nullptr); }
 };
 
 template <typename T>

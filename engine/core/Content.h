@@ -22,7 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/World.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 // warnings and errors, or every line when verbose; the log file, once opened, gets every line
 // with its date, time and level. SetMinimumLevel drops the lines below it everywhere.
 
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
 
 #include <functional>
 #include <string>

@@ -242,7 +242,7 @@ bool ReadBindings(const Json& j, std::vector<EventBinding>& out, LoadContext& ct
         eb.action = b["action"].get<std::string>();
         if (b.contains("component") && b["component"].is_string()) eb.component = b["component"].get<std::string>();
         if (b.contains("value")) eb.argument = b["value"];
-        if (eb.action == "SetActive" && !eb.argument.is_null() && !eb.argument.is_boolean()) {
+        if (eb.action == "SetActive" && !eb.argument.value().is_null() && !eb.argument.value().is_boolean()) {
             ctx.Error("\"SetActive\" takes a boolean \"value\"");
             ok = false;
         } else if (eb.action != "SetActive" && eb.component.empty()) {
@@ -265,7 +265,7 @@ Json WriteBindings(const std::vector<EventBinding>& bindings) {
     for (auto& b : bindings) {
         Json o = {{"target", b.targetName}, {"action", b.action}};
         if (!b.component.empty()) o["component"] = b.component;
-        if (!b.argument.is_null()) o["value"] = b.argument;
+        if (!b.argument.value().is_null()) o["value"] = b.argument.value();
         a.push_back(o);
     }
     return a;

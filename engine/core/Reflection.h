@@ -34,76 +34,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LoadContext.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
-
-#define ZEN_CONCAT_INNER(a, b) a##b
-#define ZEN_CONCAT(a, b) ZEN_CONCAT_INNER(a, b)
 
 namespace engine {
 
-using Json = nlohmann::json;
-
-// Where a value came from and where problems go. Owned by the loader.
-class LoadContext {
-public:
-    explicit LoadContext(std::string file) : file_(std::move(file)) {}
-
-    void Error(const std::string& message);
-    const std::vector<std::string>& errors() const { return errors_; }
-    bool ok() const { return errors_.empty(); }
-
-    // Location used in messages: "file: object 'Car' > CarController.maxSpeed".
-    std::string Where() const;
-    void PushObject(std::string n) { objects_.push_back(std::move(n)); }
-    void PopObject() { objects_.pop_back(); }
-    void PushField(std::string n) { fields_.push_back(std::move(n)); }
-    void PopField() { fields_.pop_back(); }
-    const std::string& file() const { return file_; }
-
-    // Reference resolution happens after every object of the file exists.
-    void Defer(std::function<void(LoadContext&)> fn);
-    void RunDeferred();
-    // A list field being read (again: a prefab instance may override a list the prefab set).
-    // Fixes deferred while reading it point into its elements; reading the list again replaces
-    // those elements, so the fixes of the earlier read are dropped instead of writing into freed
-    // storage.
-    void BeginList(const void* list);
-    void EndList();
-    void RegisterId(const std::string& id, GameObject* g);
-    void RegisterComponentId(const std::string& id, Component* c);
-    GameObject* FindObject(const std::string& id) const;   // "id" or "id/child/path"
-    Component* FindComponentById(const std::string& id) const;
-    // Prefab instances: ids inside an instance are registered as "instance/inner" too.
-    std::string idPrefix;
-
-private:
-    std::string file_;
-    std::vector<std::string> errors_;
-    std::vector<std::string> objects_, fields_;
-    struct ListGuard {
-        const void* list;
-        unsigned generation;
-    };
-    struct DeferredFix {
-        std::function<void(LoadContext&)> fn;
-        std::vector<ListGuard> guards;  // the lists being read when the fix was deferred
-    };
-    bool StillCurrent(const DeferredFix& fix) const;
-    std::vector<DeferredFix> deferred_;
-    std::vector<ListGuard> openLists_;
-    std::unordered_map<const void*, unsigned> listGenerations_;
-    std::vector<std::pair<std::string, GameObject*>> ids_;
-    std::vector<std::pair<std::string, Component*>> componentIds_;
-};
-
-// Codec for one field type: Read returns false (after ctx.Error) when the JSON does not fit.
-template <typename V, typename Enable = void>
-struct FieldCodec;
-
-template <typename T>
-class Fields;
+// FieldCodec<V> (declared in ReflectionFwd.h): the codec for one field type. Read returns false
+// (after ctx.Error) when the JSON does not fit.
 
 // Has `static void Describe(Fields<T>&)` (other Describe overloads, e.g. for stored records,
 // do not count).
@@ -364,6 +305,25 @@ struct FieldCodec<SerializedEvent<A...>> {
         return ReadBindings(j, v.bindings(), ctx);
     }
     static Json Write(const SerializedEvent<A...>& v) { return WriteBindings(v.bindings()); }
+};
+
+// Asset references: an asset id (see Assets.h).
+template <typename T>
+struct FieldCodec<AssetRef<T>> {
+    static bool Read(const Json& j, AssetRef<T>& v, LoadContext& ctx) {
+        if (j.is_null()) {
+            v = {};
+            return true;
+        }
+        if (!j.is_string()) {
+            ctx.Error("expected an asset id (string), found " + JsonTypeName(j));
+            return false;
+        }
+        auto p = AssetDatabase::Load<T>(j.get<std::string>(), &ctx);
+        v = AssetRef<T>(p);
+        return static_cast<bool>(p);
+    }
+    static Json Write(const AssetRef<T>& v) { return v ? Json(v.id()) : Json(nullptr); }
 };
 
 }  // namespace engine

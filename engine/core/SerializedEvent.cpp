@@ -1,5 +1,7 @@
 #include "engine/core/SerializedEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -9,6 +11,18 @@ std::unordered_map<std::string, MethodRegistry::Call>& Methods() {
     return m;
 }
 }  // namespace
+
+BindingArgument& BindingArgument::operator=(const nlohmann::json& v) {
+    value_ = std::make_shared<const nlohmann::json>(v);
+    return *this;
+}
+
+BindingArgument& BindingArgument::operator=(bool v) { return *this = nlohmann::json(v); }
+
+const nlohmann::json& BindingArgument::value() const {
+    static const nlohmann::json none;
+    return value_ ? *value_ : none;
+}
 
 void MethodRegistry::Register(const std::string& type, const std::string& method, Call call) {
     Methods()[type + "." + method] = std::move(call);
@@ -26,7 +40,7 @@ void InvokeBinding(const EventBinding& b) {
         return;
     }
     if (b.action == "SetActive") {
-        g->SetActive(b.argument.is_boolean() ? b.argument.get<bool>() : true);
+        g->SetActive(b.argument.value().is_boolean() ? b.argument.value().get<bool>() : true);
         return;
     }
     const MethodRegistry::Call* call = MethodRegistry::Find(b.component, b.action);
@@ -36,7 +50,7 @@ void InvokeBinding(const EventBinding& b) {
     }
     for (auto& c : g->components()) {
         if (c->TypeName() == b.component && !c->IsBeingDestroyed()) {
-            (*call)(*c, b.argument);
+            (*call)(*c, b.argument.value());
             return;
         }
     }

@@ -10,11 +10,14 @@
 //     component (e.g. "Animator"/"Play" with "Open").
 // A binding whose target is gone, or whose component is missing, logs a warning and is skipped.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -23,12 +26,34 @@
 
 namespace engine {
 
+// The value a binding hands to its action ("value" in content). Held by pointer, so that this
+// header stays free of the full JSON library; copies share the value, which is never changed in
+// place (assigning stores a new one).
+class BindingArgument {
+public:
+    BindingArgument() = default;
+    BindingArgument(const nlohmann::json& v) { *this = v; }
+    // Any value a JSON value is made from ("wide", 3, true), where nlohmann/json.hpp is included.
+    template <typename V>
+        requires(!std::is_same_v<std::remove_cvref_t<V>, BindingArgument> &&
+                 !std::is_same_v<std::remove_cvref_t<V>, nlohmann::json>)
+    BindingArgument(V&& v) : BindingArgument(nlohmann::json(std::forward<V>(v))) {}
+
+    BindingArgument& operator=(const nlohmann::json& v);
+    BindingArgument& operator=(bool v);
+    // The value; null when content gave none.
+    const nlohmann::json& value() const;
+
+private:
+    std::shared_ptr<const nlohmann::json> value_;
+};
+
 struct EventBinding {
     Ref<GameObject> target;
     std::string targetName;  // for messages once the target is gone
     std::string action;      // "SetActive" or a method name
     std::string component;   // component type for method calls
-    nlohmann::json argument;
+    BindingArgument argument;
 };
 
 // Methods that content may bind to: (component type, method) -> call.

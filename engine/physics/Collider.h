@@ -18,7 +18,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/physics/PhysicsTag.h"
 
 class btCollisionShape;

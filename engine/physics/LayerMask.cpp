@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,8 @@ LayerMask LayerMask::GetMask(const std::vector<std::string>& list) {
     }
     return m;
 }
+
+Json FieldCodec<LayerMask>::Write(const LayerMask& v) { return v.value; }
 
 bool FieldCodec<LayerMask>::Read(const Json& j, LayerMask& v, LoadContext& ctx) {
     if (j.is_number_integer() || j.is_number_unsigned()) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ public:
 template <>
 struct FieldCodec<LayerMask> {
     static bool Read(const Json& j, LayerMask& v, LoadContext& ctx);
-    static Json Write(const LayerMask& v) { return v.value; }
+    static Json Write(const LayerMask& v);
 };
 
 }  // namespace engine

@@ -20,7 +20,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/PhysicsTag.h"
 

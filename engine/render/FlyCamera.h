@@ -4,7 +4,8 @@
 // to look around. Runs on unscaled time, so it still moves while the game is paused.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 

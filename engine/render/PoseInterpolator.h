@@ -20,7 +20,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/render/ComponentSet.h"
 
 namespace engine {

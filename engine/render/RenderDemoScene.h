@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/World.h"
 
 namespace engine {

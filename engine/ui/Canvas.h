@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 class World;

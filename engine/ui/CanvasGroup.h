@@ -6,7 +6,8 @@
 // CanvasGroup component has no effect.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine::ui {
 

@@ -24,8 +24,12 @@
 #include <map>
 #include <string_view>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 

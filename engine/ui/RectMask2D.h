@@ -4,7 +4,8 @@
 // carries one so that list items outside it neither show nor take taps.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine::ui {
 

@@ -14,7 +14,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"

@@ -17,7 +17,8 @@
 // alpha, interactable and blocksRaycasts flags.
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"

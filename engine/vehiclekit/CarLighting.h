@@ -6,7 +6,8 @@
 // every BlinkInterval seconds of game time while a signal is on.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/vehiclekit/TurnsStates.h"
 
 namespace engine {

@@ -3,7 +3,8 @@
 // Health runs from MaxHealth down to 0 (dead); RestoreObject repairs it fully.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // JointSpring: a wheel's suspension spring. `spring` in N/m, `damper` in N·s/m, and
 // `targetPosition` the rest point along the travel: 0 fully extended, 1 fully compressed.
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 
@@ -10,11 +10,7 @@ struct JointSpring {
     float damper = 4500.0f;
     float targetPosition = 0.5f;
 
-    static void Describe(Fields<JointSpring>& f) {
-        f("spring", &JointSpring::spring);
-        f("damper", &JointSpring::damper);
-        f("targetPosition", &JointSpring::targetPosition);
-    }
+    static void Describe(Fields<JointSpring>& f);
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // Trailer: a towed body that a vehicle hitches to. Connecting joins the two bodies with a ball
 // joint at the vehicle's hitch point; disconnecting removes it.
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 

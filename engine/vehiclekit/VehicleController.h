@@ -3,9 +3,12 @@
 // the controllers and the game use, refreshed at the start of every physics step.
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehiclekit/Wheel.h"
 

@@ -2,7 +2,8 @@
 // Wheel: one wheel of a vehicle as the controllers see it — its collider, its visual, its role
 // (driven, steered, braking, hand brake) and the commands that respect that role.
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/vehiclekit/DamageableObject.h"
 #include "engine/vehiclekit/WheelCollider.h"
 

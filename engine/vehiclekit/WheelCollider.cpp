@@ -1,5 +1,7 @@
 #include "engine/vehiclekit/WheelCollider.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,11 +51,21 @@ void Push(btRigidBody& b, const glm::vec3& impulse, const glm::vec3& point) {
 }
 }  // namespace
 
-WheelCollider::WheelCollider() = default;
+class WheelCollider::Action final : public btActionInterface {
+public:
+    explicit Action(WheelCollider& wheel) : wheel_(wheel) {}
+    void updateAction(btCollisionWorld*, btScalar dt) override { wheel_.Step(dt); }
+    void debugDraw(btIDebugDraw*) override {}
+
+private:
+    WheelCollider& wheel_;
+};
+
+WheelCollider::WheelCollider() : action_(std::make_unique<Action>(*this)) {}
 
 WheelCollider::~WheelCollider() {
     if (registered_) {
-        if (auto* p = physics::PhysicsWorld::Find(gameObject().world())) p->RemoveAction(*this);
+        if (auto* p = physics::PhysicsWorld::Find(gameObject().world())) p->RemoveAction(*action_);
         if (group_) std::erase(group_->wheels, this);
     }
 }
@@ -113,7 +125,7 @@ void WheelCollider::OnEnable() {
         Log::Error("WheelCollider on '{}' has no Rigidbody on it or above it; it does nothing", name());
         return;
     }
-    physics::PhysicsWorld::For(gameObject().world()).AddAction(*this);
+    physics::PhysicsWorld::For(gameObject().world()).AddAction(*action_);
     registered_ = true;
     for (WheelCollider* w : body_->GetComponentsInChildren<WheelCollider>(true))
         if (w != this && w->group_ && w->body_.Get() == body_.Get()) group_ = w->group_;
@@ -125,7 +137,7 @@ void WheelCollider::OnEnable() {
 void WheelCollider::OnDisable() {
     if (!registered_) return;
     registered_ = false;
-    if (auto* p = physics::PhysicsWorld::Find(gameObject().world())) p->RemoveAction(*this);
+    if (auto* p = physics::PhysicsWorld::Find(gameObject().world())) p->RemoveAction(*action_);
     if (group_) std::erase(group_->wheels, this);
     group_.reset();
     grounded_ = false;
@@ -153,7 +165,7 @@ bool WheelCollider::ComputeMount(const Rigidbody& rb) {
     return true;
 }
 
-void WheelCollider::updateAction(btCollisionWorld*, btScalar dt) {
+void WheelCollider::Step(float dt) {
     Rigidbody* rb = body_.Get();
     if (!group_ || !rb || !rb->physicsWorld() || !(dt > 0)) return;
     const std::uint64_t step = rb->physicsWorld()->stepCount();

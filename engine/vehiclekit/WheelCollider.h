@@ -22,15 +22,16 @@
 //
 // Sign conventions: RPM > 0 rolls forward (+Z of the wheel), steerAngle > 0 turns right.
 
-#include <btBulletDynamicsCommon.h>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -38,9 +39,11 @@
 #include "engine/vehiclekit/WheelFrictionCurve.h"
 #include "engine/vehiclekit/WheelHit.h"
 
+class btRigidBody;
+
 namespace engine {
 
-class WheelCollider final : public Component, public btActionInterface {
+class WheelCollider final : public Component {
 public:
     WheelCollider();
     ~WheelCollider() override;
@@ -92,15 +95,16 @@ public:
     // Puts the wheel to rest (used by vehicle resets).
     void ResetState();
 
-    // btActionInterface (run by the physics world before each Bullet step).
-    void updateAction(btCollisionWorld* world, btScalar dt) override;
-    void debugDraw(btIDebugDraw*) override {}
-
     static void Describe(Fields<WheelCollider>& f);
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // The physics world's hook (a Bullet action, defined in the .cpp so that this header needs no
+    // Bullet): runs Step before each Bullet step.
+    class Action;
+    void Step(float dt);
+
     // The wheels of one body, solved together once per step by whichever runs first.
     struct Group {
         std::vector<WheelCollider*> wheels;
@@ -159,6 +163,7 @@ private:
     Contact contact_;
     Tyre tyre_;
     bool active_ = false;  // simulated in the current step
+    std::unique_ptr<Action> action_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // at `extremumSlip` (the peak), falls to `asymptoteValue` at `asymptoteSlip` and stays there.
 // Values are friction coefficients (force per unit of wheel load); `stiffness` scales them all
 // (lower it for ice, raise it for race tyres).
-#include "engine/core/Reflection.h"
+#include "engine/core/ReflectionFwd.h"
 
 namespace engine {
 

@@ -82,3 +82,15 @@ TEST(Terminal, ALogFolderThatCannotBeMadeGivesOneWarningAndTheRunGoesOn) {
               std::string::npos)
         << r.err;
 }
+
+TEST(Terminal, AContentFolderFromTheEnvironmentThatIsNoFolderIsReported) {
+    ScratchDir dir("badenv");
+    const SplitResult r = RunSplit("ZEN_CONTENT_DIR=" + (dir.path() / "nowhere").string() + " XDG_STATE_HOME='" +
+                                   dir.str() + "' " + ZEN_BINARY_DIR + "/app/zentaro sim --list");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("cannot find the game's content (looked in $ZEN_CONTENT_DIR = " + (dir.path() / "nowhere").string() +
+                         ", which is not a folder); give --content DIR or set ZEN_CONTENT_DIR"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+}

@@ -18,6 +18,7 @@
 #include "core/GlobalTrafficRuleEventHandler.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "tests/vehicle/DriverInputFixture.h"

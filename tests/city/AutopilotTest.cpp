@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Reflection.h"
 #include "CityDriveFixture.h"
 #include "engine/vehiclekit/CarLighting.h"
 #include "tests/engine/prefs/LogLines.h"

@@ -12,6 +12,7 @@
 
 #include "city/RoadNetwork.h"
 #include "engine/core/Content.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/CarController.h"

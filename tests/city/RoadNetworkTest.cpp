@@ -2,6 +2,7 @@
 // nothing on the roads), a plan that cannot be built, and the camera that follows the car.
 #include <gtest/gtest.h>
 
+#include "engine/core/Reflection.h"
 #include "CityDriveFixture.h"
 #include "city/FollowCamera.h"
 #include "engine/core/GameObject.h"

@@ -19,6 +19,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"

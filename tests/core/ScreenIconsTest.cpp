@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -41,7 +41,9 @@ Coverage Measure(const Sprite& s) {
 
 TEST(ScreenIcons, EveryIconIsAVisibleShapeThatAnImageColourCanTint) {
     ScreenIcons::Register();
-    std::set<std::vector<std::uint8_t>> seen;
+    // A list, not a std::set: GCC 12 at -O3 reports a false -Wstringop-overread inside the
+    // set's lexicographic compare of byte vectors.
+    std::vector<std::vector<std::uint8_t>> seen;
     for (const std::string& id : ScreenIcons::Ids()) {
         SCOPED_TRACE(id);
         const auto sprite = SpriteRegistry::Find(id);
@@ -55,7 +57,8 @@ TEST(ScreenIcons, EveryIconIsAVisibleShapeThatAnImageColourCanTint) {
         EXPECT_TRUE(c.clearBorder);
         // Only the star has colours of its own; every other icon takes its Image's colour.
         EXPECT_EQ(c.white, id != ScreenIcons::kStar);
-        EXPECT_TRUE(seen.insert(sprite->rgba).second) << "drawn the same as another icon";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), sprite->rgba), 0) << "drawn the same as another icon";
+        seen.push_back(sprite->rgba);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
+#include "engine/core/Reflection.h"
 #include "rules/OutOfBoundRule.h"
 #include "rules/RulesEnterChecker.h"
 #include "rules/RulesExitChecker.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Content.h"
+#include "engine/core/Reflection.h"
 #include "rules/TriggerCheckTimeHandler.h"
 #include "tests/rules/RuleLevelScene.h"
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
+#include "engine/core/Reflection.h"
 #include "rules/BrakeCheckCondition.h"
 #include "rules/GearCheck.h"
 #include "rules/LeftSideLightCheckCondition.h"

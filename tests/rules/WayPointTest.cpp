@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Content.h"
+#include "engine/core/Reflection.h"
 #include "rules/ParkingPlacementCalculator.h"
 #include "rules/ParkingPoints.h"
 #include "rules/TrafficRuleWayPointCaller.h"

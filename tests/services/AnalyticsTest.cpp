@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "services/AnalyticsClient.h"
 #include "services/AnalyticsController.h"
+#include "services/CrashLog.h"
+#include "services/FirebaseController.h"
 #include "services/FirebaseInit.h"
 #include "services/OnlineServicesStarter.h"
 #include "services/ServiceKeys.h"
@@ -165,4 +167,33 @@ TEST_F(Analytics, TheStarterWaitsForConsentThenStartsInOrder) {
         else EXPECT_GE(controller->appliedCount(), 1);
         OnlineServicesStarter::OnAdControllerStart.Remove(token);
     }
+}
+
+// The template service switches collection on without waiting for consent; the client still
+// records nothing until the stored consent is given.
+TEST_F(Analytics, TheTemplateControllerCannotBypassConsent) {
+    Start(SettingsFor(server));
+    auto* controller = world->CreateObject("Firebase")->AddComponent<FirebaseController>();
+    ASSERT_TRUE(RunUntil([&] { return controller->initialised(); }));
+    EXPECT_TRUE(Logged("Firebase Initialized"));
+    services::AnalyticsClient& analytics = services::OnlineServices::For(*world).analytics();
+    EXPECT_TRUE(analytics.collectionEnabled());
+    analytics.LogEvent("Level_Completed", {{"level_time", 14.23}});
+    RunFrames(20);
+    EXPECT_EQ(analytics.QueuedEvents(), 0u);
+    EXPECT_EQ(server.CountFor("/events"), 0u);
+
+    engine::PlayerPrefs::SetInt(SaveKeys::Consent, 1);
+    analytics.LogEvent("Level_Completed", {{"level_time", 14.23}});
+    ASSERT_TRUE(RunUntil([&] { return server.CountFor("/events") == 1; }));
+    EXPECT_DOUBLE_EQ(LastBody("/events")["events"][0]["params"]["level_time"].get<double>(), 14.23);
+}
+
+TEST(CrashLogButton, PassesItsTrimmedNameOrTheObjectsName) {
+    engine::World world;
+    auto* named = world.CreateObject("Garage")->AddComponent<CrashLog>();
+    named->Name = "  open garage ";
+    EXPECT_EQ(named->ClickText(), "Clicked_ open garage");
+    auto* unnamed = world.CreateObject("PlayButton")->AddComponent<CrashLog>();
+    EXPECT_EQ(unnamed->ClickText(), "Clicked_ PlayButton");
 }

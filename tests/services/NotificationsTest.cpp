@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "services/CountDownTimer.h"
 #include "services/FirebaseInit.h"
@@ -171,8 +173,11 @@ TEST_F(Notifications, MissingNotificationDataPostsNothing) {
     settings.notificationSuffix.clear();
     settings.notificationApiKey.clear();
     StartGame(settings);
-    ASSERT_TRUE(RunUntil([&] { return Logged("$$$ error sending firebase token "); }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("$$$ no notification server address"); }));
+    RunFrames(10);
     EXPECT_EQ(server.CountFor("/register"), 0u);
+    EXPECT_TRUE(fcm->GetCountDownTimer()) << "the hourly timer tries again";
+    EXPECT_TRUE(log.Errors().empty()) << "an offline player's start is not an error";
 }
 
 // The settings toggles apply the choice only when the settings screen closes, and only a change.
@@ -274,4 +279,31 @@ TEST_F(Notifications, TheCountdownRunsOnRealTimeAndReportsWholeSeconds) {
     EXPECT_EQ(values.front(), 3);
     EXPECT_GE(values.size(), 3u);
     EXPECT_LE(values.size(), 5u);
+}
+
+// With a messaging endpoint, each topic change is posted there with the token (and completes
+// whatever the answer, as the platform's topic calls do).
+TEST_F(Notifications, TopicChangesArePostedToTheMessagingEndpoint) {
+    server.Post("/topics", [](auto&) { return Answer(503, "busy"); });
+    auto settings = SettingsFor(server);
+    settings.messaging.url = server.Url("/topics");
+    settings.messaging.key = "an-key-888";
+    StartGame(settings);
+    ASSERT_TRUE(RunUntil([&] { return server.CountFor("/topics") >= 2 && !fcm->NotificationChangeInProgress(); }));
+    RunFrames(3);
+    std::set<std::string> topics;
+    for (const auto& r : server.Received()) {
+        if (r.path != "/topics") continue;
+        const auto body = nlohmann::json::parse(r.body, nullptr, false);
+        ASSERT_TRUE(body.is_object()) << r.body;
+        EXPECT_EQ(body["action"], "subscribe");
+        EXPECT_EQ(body["token"], services::OnlineServices::For(*world).messaging().token());
+        EXPECT_EQ(r.Header("api-key"), "an-key-888");
+        topics.insert(body["topic"].get<std::string>());
+    }
+    EXPECT_EQ(topics, (std::set<std::string>{"alert", "offer"}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::NotificationSubscription("alert")), 1)
+        << "the outcome is not examined";
+    EXPECT_TRUE(Logged("Messaging: topic change of 'alert'"));
+    ExpectNoSecretLogged();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/vehiclekit/GameController.h"
 #include "vehicle/CarControllerInput.h"
 #include "vehicle/InitializePlayer.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/gl/UiGlRenderer.h"
 
+#include <SDL2/SDL_surface.h>
 #include <epoxy/gl.h>
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "engine/ui/text/FontLibrary.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>

@@ -11,13 +11,15 @@
 //
 // Fonts work without a window or video driver (SDL2_ttf needs no display).
 
-#include <SDL2/SDL_ttf.h>
-
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/ui/text/ScriptSplitter.h"
+
+// SDL2_ttf's font handle (SDL_ttf.h is only needed where fonts are opened and used).
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine::ui {
 

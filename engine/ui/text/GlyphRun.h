@@ -3,12 +3,12 @@
 // coverage in alpha (tinted when drawn). The surface is RGBA bytes in memory order, ready for a
 // texture upload; `id` is unique for the life of the process so renderers can key textures.
 
-#include <SDL2/SDL_surface.h>
-
 #include <cstdint>
 #include <string>
 
 #include "engine/ui/text/FontLibrary.h"
+
+struct SDL_Surface;
 
 namespace engine::ui {
 
@@ -16,9 +16,7 @@ struct GlyphRun {
     GlyphRun() = default;
     GlyphRun(const GlyphRun&) = delete;
     GlyphRun& operator=(const GlyphRun&) = delete;
-    ~GlyphRun() {
-        if (surface) SDL_FreeSurface(surface);
-    }
+    ~GlyphRun();  // frees the surface
 
     std::uint64_t id = 0;
     int family = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/text/GlyphRunCache.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>

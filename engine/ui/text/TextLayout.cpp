@@ -1,5 +1,7 @@
 #include "engine/ui/text/TextLayout.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Reflection.h"
 
 using namespace engine;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Event.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/core/World.h"
 

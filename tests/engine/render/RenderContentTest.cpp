@@ -5,6 +5,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Content.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cstring>
+
 #include "UiTestScene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/FontLibrary.h"
