@@ -11,6 +11,7 @@
 #include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
+#include "core/RoundHalfToEven.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -38,7 +39,7 @@ using Script::LicenseLevel::LevelCatalogue;
 
 namespace {
 
-// Every level run starts the traffic lights from the same lamps, so a run repeats exactly.
+// Unless --seed says otherwise, every level run starts the traffic lights from the same lamps.
 constexpr std::uint32_t kTrafficLightSeed = 20240611u;
 constexpr double kFrame = 1.0 / 60.0;
 // --continues: how long after a failure the continue is pressed (the notice is read first).
@@ -201,7 +202,9 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
         return false;
     }
 
-    Script::TrafficRuleSystem::TrafficLightVisualController::SeedRandom(kTrafficLightSeed);
+    // A level run repeats exactly: the lights start from the fixed seed, or from --seed N.
+    Script::TrafficRuleSystem::TrafficLightVisualController::SeedRandom(
+        opt.seed >= 0 ? static_cast<std::uint32_t>(opt.seed) : kTrafficLightSeed);
     // The level screen's choice: the state is selected (its id stored), then the level on it.
     engine::PlayerPrefs::SetInt(SaveKeys::SelectedState, state->id);
     state->SelectCurrentLevel(level);
@@ -215,6 +218,7 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
 
     state_ = std::move(state);
     level_ = std::move(level);
+    seed_ = opt.seed >= 0 ? static_cast<std::uint32_t>(opt.seed) : kTrafficLightSeed;
     now_ = kFrame;
     sceneOverride = KelmoConstants::SceneNames::GameScene;
     return true;
@@ -495,6 +499,7 @@ void SimLevelRun::Report(engine::World&, ordered_json& report) {
     report["state"] = state_->stateName;
     report["level"] = level_->levelName;
     report["levelIndex"] = level_->levelIndex;
+    report["seed"] = seed_;
     report["outcome"] = passed ? "success" : outcome_ == Outcome::Failed ? "failed" : "timeout";
     report["violation"] = violation_ ? ordered_json(*violation_) : ordered_json(nullptr);
     report["stars"] = passed ? data.NumberOfStars : 0;
@@ -508,7 +513,7 @@ void SimLevelRun::Report(engine::World&, ordered_json& report) {
         const glm::vec3 p = car->transform().position();
         report["car"] = {{"name", car->name()},
                          {"position", {Stamp(p.x), Stamp(p.y), Stamp(p.z)}},
-                         {"speedKmh", DriveTrace::RoundedSpeed(car->SpeedInHour())},
+                         {"speedKmh", RoundHalfToEven(car->SpeedInHour())},
                          {"gear", car->CurrentGear()}};
     }
 }

@@ -16,7 +16,8 @@
 // --route FILE gives the autopilot another route to drive in the level's layout (for drives that
 // break a rule on purpose): {"points": [...]} with the points of a DemoRoute, positions in the
 // layout's space; a point's "signal" names a traffic light's object of the layout.
-//   report   state, level, outcome ("success", "failed", "timeout"), violation, stars, time,
+// --seed N picks the traffic lights' first lamps (default: a fixed seed), so runs repeat exactly.
+//   report   state, level, seed, outcome ("success", "failed", "timeout"), violation, stars, time,
 //            events (time-stamped notices, violations, parked bays, checkpoints, continues,
 //            resets, the lamps the level's traffic lights turn to), the state's stored progress
 //            and the car's final state.
@@ -24,6 +25,7 @@
 // The level's end freezes the car as the game's controls do: no more commands from the level's
 // end, a kinematic body from its finish, until a continue puts the car back.
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -108,6 +110,7 @@ private:
     bool resetSeen_ = false;
     double now_ = 0.0;  // time stamp of events raised now
     long long frames_ = 0;
+    std::uint32_t seed_ = 0;  // of the traffic lights' first lamps
 
     std::unique_ptr<std::ofstream> trace_;
     DriveTrace traceDue_;

@@ -30,6 +30,7 @@ struct SimOptions {
     // A level run given neither --seconds nor --max-seconds: long enough for any level's drive.
     static constexpr double kLevelRunSeconds = 600.0;
     bool list = false;          // --list: print the states and levels as JSON and exit
+    long long seed = -1;        // --seed N: the traffic lights' first lamps (-1: the sim's fixed seed)
 };
 
 // A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/SimOptions.h"
+#include "core/RoundHalfToEven.h"
 #include "engine/core/GameObject.h"
 #include "vehicle/DriveTrace.h"
 #include "vehicle/ScriptedDrive.h"
@@ -69,7 +70,7 @@ void Report(engine::World&, nlohmann::ordered_json& report) {
     const glm::vec3 d = p - run.start;
     nlohmann::ordered_json v;
     v["name"] = car->name();
-    v["speedKmh"] = DriveTrace::RoundedSpeed(car->SpeedInHour());
+    v["speedKmh"] = RoundHalfToEven(car->SpeedInHour());
     v["speed"] = car->CurrentSpeed;
     v["position"] = {p.x, p.y, p.z};
     v["distance"] = glm::length(glm::vec2(d.x, d.z));

@@ -208,6 +208,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     simCmd->add_option("--continues", sim.continues, "continue from the checkpoint after the first N failures");
     simCmd->add_option("--max-seconds", sim.maxSeconds, "a level run ends as a timeout after this (default 600)");
+    simCmd->add_option("--seed", sim.seed, "seed of the traffic lights' first lamps (default: a fixed one)")
+        ->check(CLI::Range(0LL, 4294967295LL));
     simCmd->add_flag("--list", sim.list, "print the states and their levels as JSON");
     simCmd->add_option("--vehicle", sim.vehicle, "vehicle prefab to drive");
     simCmd->add_option("--input", sim.inputFile, "input script (JSON)")->check(CLI::ExistingFile);

@@ -1,6 +1,7 @@
 #include "progression/CheckPointManager.h"
 
 #include "core/GameEvent.h"
+#include "core/GlobalVariable.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -76,6 +77,18 @@ void CheckPointManager::ResetVehicle() {
     }
     for (engine::Wheel& wheel : car->Wheels)
         if (wheel.wheelCollider) wheel.wheelCollider->ResetState();
+    // The car stands on the stretches that contained the checkpoint: once the continue has
+    // cleared the violation flag (a physics step after the reset), they judge it again.
+    StopCoroutine(rearm_);
+    rearm_ = StartCoroutine(ERearmStretches(currentCheckPoint));
+}
+
+engine::Routine CheckPointManager::ERearmStretches(engine::Ref<Checkpoints> point) {
+    co_await engine::Until([] {
+        const GlobalVariable* flags = GlobalVariable::Instance();
+        return !flags || !flags->HasViolatedARule();
+    });
+    if (const Checkpoints* p = point.Get()) p->RearmStretches();
 }
 
 void CheckPointManager::Describe(engine::Fields<CheckPointManager>& f) {

@@ -8,7 +8,9 @@
 // Continue: time stops, the car stands 0.3 units above the checkpoint facing the parked heading,
 // with no motion left from before, time runs again and physics drives the car again (the level
 // end froze it). Everything else of the continue (rule zones, route, notices, the violation flag)
-// is undone by the other reset listeners.
+// is undone by the other reset listeners. Once the violation flag is clear again, the stretches
+// that contained the checkpoint judge the car again (see Checkpoints): after a continue the car
+// is judged by exactly the rules that apply where it stands.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -44,6 +46,8 @@ public:
 private:
     engine::Ref<GameEvent> subscribedTo_;
     engine::EventToken token_ = engine::kNoToken;
+    engine::CoroutineHandle rearm_;
+    engine::Routine ERearmStretches(engine::Ref<Checkpoints> point);
 };
 
 }  // namespace Script::LicenseLevel

@@ -8,6 +8,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "progression/CheckPointManager.h"
 #include "rules/ParkingPoints.h"
+#include "rules/PlayerGameManager.h"
+#include "rules/RulesEnterChecker.h"
+#include "rules/RulesManager.h"
 
 namespace Script::LicenseLevel {
 
@@ -45,11 +48,37 @@ void Checkpoints::SetCheckPoint(engine::Collider* carCollider) {
     if (engine::Rigidbody* body = carCollider->GetComponentInParent<engine::Rigidbody>(true))
         body->SetVelocity(glm::vec3(0.0f));
     RespawnRot = HeadingOf(carCollider->transform().rotation());
+    RememberStretches();
     if (CheckPointManager* manager = engine::FindObjectOfType<CheckPointManager>())
         manager->currentCheckPoint = this;
     else
         engine::Log::Error(
             "Checkpoints on '{}': the scene has no CheckPointManager, so the checkpoint is not kept", name());
+}
+
+void Checkpoints::RememberStretches() {
+    using namespace TrafficRuleSystem;
+    stretches_.clear();
+    const ParkingPoints* bay = bay_.Get();
+    // Once per parking, not per frame: the scene's managers are looked up here.
+    for (RulesManager* manager : gameObject().world().FindObjectsOfType<RulesManager>()) {
+        RulesEnterChecker* zone = manager->ArmedBy();
+        PlayerGameManager* player = manager->PlayerGameManager();
+        if (!zone || !player || !zone->gameObject().activeInHierarchy()) continue;
+        bool switchedOffHere = false;
+        if (bay)
+            for (const engine::Ref<RuleChecker>& off : bay->myRuleChecker)
+                switchedOffHere = switchedOffHere || off.Get() == zone;
+        if (!switchedOffHere) stretches_.push_back({zone, player});
+    }
+}
+
+void Checkpoints::RearmStretches() const {
+    for (const Stretch& stretch : stretches_) {
+        TrafficRuleSystem::RulesEnterChecker* zone = stretch.zone.Get();
+        TrafficRuleSystem::PlayerGameManager* player = stretch.player.Get();
+        if (zone && player) zone->Rearm(*player);
+    }
 }
 
 void Checkpoints::Describe(engine::Fields<Checkpoints>& f) {

@@ -3,6 +3,12 @@
 // object (its onParkObject), the car is stopped, its heading is kept as the respawn rotation, and
 // this bay becomes the scene CheckPointManager's current checkpoint (the most recently parked
 // checkpoint wins). A continue after a failure puts the car back here.
+//
+// The rule stretches that were judging the car when it parked here (their managers held the car,
+// armed by an enter zone that is still active and not switched off by this bay) are remembered:
+// the car stands on them after a continue, so the continue arms them again (Rearm).
+
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,6 +23,8 @@
 
 namespace Script::TrafficRuleSystem {
 class ParkingPoints;
+class PlayerGameManager;
+class RulesEnterChecker;
 }
 
 namespace Script::LicenseLevel {
@@ -30,6 +38,9 @@ public:
     // The turn about the vertical of `rotation` (its swing away from upright dropped).
     static glm::quat HeadingOf(const glm::quat& rotation);
 
+    // Arms again, for the car, the stretches that were judging it when it parked here.
+    void RearmStretches() const;
+
     void Start() override;
     void OnDestroy() override;
 
@@ -38,6 +49,12 @@ public:
 private:
     engine::Ref<TrafficRuleSystem::ParkingPoints> bay_;
     engine::EventToken token_ = engine::kNoToken;
+    struct Stretch {
+        engine::Ref<TrafficRuleSystem::RulesEnterChecker> zone;
+        engine::Ref<TrafficRuleSystem::PlayerGameManager> player;
+    };
+    std::vector<Stretch> stretches_;
+    void RememberStretches();
 };
 
 }  // namespace Script::LicenseLevel

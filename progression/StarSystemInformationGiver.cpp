@@ -1,7 +1,11 @@
 #include "progression/StarSystemInformationGiver.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "progression/LevelGroupController.h"
+#include "rules/ParkingHolder.h"
+#include "rules/ParkingPointsManager.h"
 
 namespace Script::LicenseLevel {
 
@@ -12,6 +16,24 @@ void StarSystemInformationGiver::Start() {
             "StarSystemInformationGiver on '{}' (layout {}): timerFrame ({}, {}, {}) must fall from the "
             "1-star limit to the 3-star limit (x > y > z)",
             name(), id, timerFrame.x, timerFrame.y, timerFrame.z);
+}
+
+bool StarSystemInformationGiver::SetStarSystemInformation() {
+    const auto* layout = GetComponentInParent<LevelGroupController>(true);
+    if (!layout) {
+        engine::Log::Error("StarSystemInformationGiver on '{}': no LevelGroupController on it or above it", name());
+        return false;
+    }
+    id = layout->MyLevelIndex();
+    const auto* holder = layout->GetComponentInChildren<TrafficRuleSystem::ParkingHolder>(true);
+    const TrafficRuleSystem::ParkingPointsManager* group =
+        holder && !holder->myParking.empty() ? holder->myParking.front().Get() : nullptr;
+    if (!group) {
+        engine::Log::Error("StarSystemInformationGiver on '{}': layout {} has no parking group", name(), id);
+        return false;
+    }
+    numberOfParking = static_cast<int>(group->MyParkingPoints().size());
+    return true;
 }
 
 void StarSystemInformationGiver::Describe(engine::Fields<StarSystemInformationGiver>& f) {

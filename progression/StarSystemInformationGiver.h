@@ -28,6 +28,11 @@ public:
     float Offset() const { return offset; }
     const glm::vec3& TimerFrame() const { return timerFrame; }
 
+    // Editor tool: id from the layout's own level number (the LevelGroupController on this object
+    // or above it) and numberOfParking from the bay count of the layout's first parking group
+    // (its ParkingHolder). Returns false, changing nothing it cannot find, with a log line.
+    bool SetStarSystemInformation();
+
     void Start() override;
 
     static void Describe(engine::Fields<StarSystemInformationGiver>& f);

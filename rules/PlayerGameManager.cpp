@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/RoundHalfToEven.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "rules/InterfaceRefCodec.h"
@@ -54,7 +55,7 @@ float PlayerGameManager::MaxRpm() const {
 
 int PlayerGameManager::CurrentSpeed() const {
     if (const IVehicleTelemetry* car = carController.Get())
-        return RoundHalfToEven(SpeedPerHour(car->GetCurrentSpeed(), car->GetMeasurementSystem()));
+        return RoundHalfToEven(engine::GameSettings::SpeedPerHour(car->GetCurrentSpeed(), car->GetMeasurementSystem()));
     ReportMissing(kCar, "carController");
     return 0;
 }
@@ -69,24 +70,6 @@ bool PlayerGameManager::IsRotating() const {
     if (const VehicleRotationChecker* sensor = vehicleRotationChecker.Get()) return sensor->IsRotating();
     ReportMissing(kRotation, "vehicleRotationChecker");
     return false;
-}
-
-float PlayerGameManager::SpeedPerHour(float metresPerSecond, EnumMeasurementSystem unit) {
-    return metresPerSecond * (unit == EnumMeasurementSystem::Mile ? MPHMult : KPHMult);
-}
-
-int PlayerGameManager::RoundHalfToEven(float value) {
-    // Rounded in double so that no float-to-int step can move a value across the half. A reading
-    // that is not a number, or beyond the int range, is a broken source: it reads as 0 or the bound.
-    if (std::isnan(value)) return 0;
-    const double v =
-        std::clamp(static_cast<double>(value), static_cast<double>(std::numeric_limits<int>::min()),
-                   static_cast<double>(std::numeric_limits<int>::max()));
-    const double below = std::floor(v);
-    const double fraction = v - below;
-    double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
-    return static_cast<int>(rounded);
 }
 
 void PlayerGameManager::Start() {

@@ -63,15 +63,11 @@ public:
     float CurrentRpm() const;
     float MaxRpm() const;
     // Speed per hour in whole units of the vehicle settings (km/h or mph), halves to the even
-    // neighbour. Every rule speed is compared with this number.
+    // neighbour (GameSettings::SpeedPerHour, then RoundHalfToEven: the game's one conversion and
+    // one rounding). Every rule speed is compared with this number.
     int CurrentSpeed() const;
     bool OutOfBound() const;
     bool IsRotating() const;
-
-    // Speed in m/s to speed per hour in the given unit (not rounded).
-    static float SpeedPerHour(float metresPerSecond, EnumMeasurementSystem unit);
-    // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
-    static int RoundHalfToEven(float value);
 
     void Start() override;
 

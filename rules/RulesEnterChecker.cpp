@@ -19,6 +19,7 @@ void RulesEnterChecker::OnEnterCheck(engine::Collider& other) {
                     "the stretch is not checked",
                     gameObject().name(), other.gameObject().name());
             manager->SetPlayerGameManager(player);
+            if (player) manager->SetArmedBy(this);
         }
     } else {
         engine::Log::Error(
@@ -27,6 +28,16 @@ void RulesEnterChecker::OnEnterCheck(engine::Collider& other) {
             gameObject().name());
     }
     onEnterEvent.Invoke();
+    OnNotificationCall(nullptr, ETrafficRuleState::TrafficRuleSuccess);
+}
+
+void RulesEnterChecker::Rearm(Script::TrafficRuleSystem::PlayerGameManager& player) {
+    RulesManager* manager = myRulesManager.Get();
+    if (!manager || !gameObject().activeInHierarchy()) return;
+    if (!manager->PlayerGameManager()) {
+        manager->SetPlayerGameManager(&player);
+        manager->SetArmedBy(this);
+    }
     OnNotificationCall(nullptr, ETrafficRuleState::TrafficRuleSuccess);
 }
 

@@ -9,6 +9,8 @@
 
 namespace Script::TrafficRuleSystem {
 
+class PlayerGameManager;
+
 class RulesEnterChecker : public RuleChecker {
 public:
     engine::SerializedEvent<> onEnterEvent;
@@ -18,6 +20,10 @@ public:
     void OnExitCheck() override {}
     void OnTriggerPureExitCheck() override {}
     void OnResetExtras() override;
+    // Arms the stretch again for `player` as an entry would, without the entry: a continue from
+    // a checkpoint that lies on this stretch puts the car back on it, where its rules apply.
+    // The zone's text is shown again and a check loop starts. Nothing when the zone is inactive.
+    void Rearm(Script::TrafficRuleSystem::PlayerGameManager& player);
 
     static void Describe(engine::Fields<RulesEnterChecker>& f);
 };

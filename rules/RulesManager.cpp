@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "rules/LevelServices.h"
 #include "rules/PlayerGameManager.h"
+#include "rules/RulesEnterChecker.h"
 
 namespace Script::TrafficRuleSystem {
 
@@ -19,6 +20,15 @@ Telemetry* RulesManager::PlayerGameManager() const {
 
 void RulesManager::SetPlayerGameManager(Telemetry* player) {
     player_ = player;
+    if (!player) armedBy_.Reset();
+}
+
+RulesEnterChecker* RulesManager::ArmedBy() const {
+    return player_ ? armedBy_.Get() : nullptr;
+}
+
+void RulesManager::SetArmedBy(RulesEnterChecker* zone) {
+    armedBy_ = zone;
 }
 
 bool RulesManager::AnyRulesFailed() {
@@ -88,6 +98,7 @@ void RulesManager::ResetOperator() {
     conditionFailed = false;
     violatedRule = {};
     player_.Reset();
+    armedBy_.Reset();
 }
 
 void RulesManager::Start() {

@@ -29,6 +29,7 @@
 namespace Script::TrafficRuleSystem {
 
 class PlayerGameManager;
+class RulesEnterChecker;
 
 class RulesManager : public engine::Component, public InterfaceHolder::ICheckPointReset {
 public:
@@ -46,6 +47,10 @@ public:
     // The car on the stretch; null means nobody is on it and checking stops.
     Script::TrafficRuleSystem::PlayerGameManager* PlayerGameManager() const;
     void SetPlayerGameManager(Script::TrafficRuleSystem::PlayerGameManager* player);
+    // The enter zone that handed the manager its car (null while idle), so that a continue from a
+    // checkpoint on this stretch can arm it again the same way.
+    RulesEnterChecker* ArmedBy() const;
+    void SetArmedBy(RulesEnterChecker* zone);
 
     // Tests the rules in list order against the car; stops at the first broken one (kept in
     // violatedRule). True when one is broken; false with no car or no rules. A rule whose test
@@ -67,6 +72,7 @@ public:
 
 private:
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> player_;
+    engine::Ref<RulesEnterChecker> armedBy_;
     CheckPointResetSubscription resetSubscription_;
 };
 

@@ -8,8 +8,10 @@
 namespace Script::TrafficRuleSystem {
 
 namespace {
+// Seeded once per start of the game, so each start gives its own first lamps; runs that must
+// repeat (the sim, tests) seed it themselves.
 std::mt19937& Random() {
-    static std::mt19937 generator(20231213u);
+    static std::mt19937 generator(std::random_device{}());
     return generator;
 }
 }  // namespace

@@ -61,7 +61,8 @@ public:
     const std::shared_ptr<engine::Material>& DarkLampMaterial() const { return dark_; }
     const std::shared_ptr<engine::Material>& BrightLampMaterial() const { return bright_; }
 
-    // Seeds the choice of every light's first lamp (runs repeat exactly with the same seed).
+    // Seeds the choice of every light's first lamp (runs repeat exactly with the same seed);
+    // unseeded, each start of the game picks its own.
     static void SeedRandom(std::uint32_t seed);
 
     void Start() override;

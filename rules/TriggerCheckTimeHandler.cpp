@@ -1,5 +1,7 @@
 #include "rules/TriggerCheckTimeHandler.h"
 
+#include "core/RoundHalfToEven.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -39,7 +41,7 @@ engine::Routine TriggerCheckTimeHandler::EStartTime() {
     _isInside = true;
     // The count shown from the very first notice is the real one (Update refreshes it from the
     // next frame on); a count of 0 here would flash "1" before the first real value.
-    counterTime = PlayerGameManager::RoundHalfToEven(waitTime);
+    counterTime = RoundHalfToEven(waitTime);
     while (true) {
         if (!(waitTime > 0.0f)) {
             LevelServices::RaiseStop("GO", ETrafficRuleState::TrafficRuleSuccess, 1.0f);
@@ -61,7 +63,7 @@ void TriggerCheckTimeHandler::Update() {
         return;
     }
     waitTime -= engine::Time::deltaTime();
-    counterTime = PlayerGameManager::RoundHalfToEven(waitTime);
+    counterTime = RoundHalfToEven(waitTime);
 }
 
 void TriggerCheckTimeHandler::ResetOperator() {

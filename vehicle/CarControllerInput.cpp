@@ -7,6 +7,7 @@
 #include <TargetConditionals.h>
 #endif
 
+#include "core/GameManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/input/Touchscreen.h"
 #include "engine/vehiclekit/CarLighting.h"
 #include "engine/vehiclekit/PlayerController.h"
+#include "vehicle/BrakePedal.h"
 #include "vehicle/CarController.h"
 
 using engine::input::InputAction;
@@ -120,6 +122,10 @@ bool CarControllerInput::Initialize(engine::VehicleController* vehicle) {
         carLighting_ = car->GetComponentInChildren<engine::CarLighting>(true);
         car->SetCarControl(this);
     }
+    // While the game is paused the keys do nothing (gear, indicators, view included).
+    if (pauseToken_ == engine::kNoToken)
+        pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) { OnSetPause(paused); });
+    if (GameManager::IsGamePaused()) OnSetPause(true);
     return true;
 }
 
@@ -172,7 +178,7 @@ void CarControllerInput::WireActions() {
     };
     const unsigned all = kStarted | kPerformed | kCanceled;
     on("Acceleration", all, [this](const Context& c) { SetAcceleration(c.ReadValue<float>()); });
-    on("BrakeReverse", all, [this](const Context& c) { brakeReverse_ = c.ReadValue<float>(); });
+    on("BrakeReverse", all, [this](const Context& c) { brakeCommand_ = c.ReadValue<float>(); });
     on("Steer", all, [this](const Context& c) { targetHorizontal_ = c.ReadValue<float>(); });
     on("Pitch", all, [this](const Context& c) { pitch_ = c.ReadValue<float>(); });
     on("NextGear", kStarted, [this](const Context&) { NextGear(); });
@@ -213,6 +219,8 @@ void CarControllerInput::Uninitialize() {
 }
 
 void CarControllerInput::OnDestroy() {
+    GameManager::OnGamePaused.RemoveListener(pauseToken_);
+    pauseToken_ = engine::kNoToken;
     ReleaseActions();
     InitializePlayer::OnDestroy();
 }
@@ -221,6 +229,7 @@ void CarControllerInput::OnDestroy() {
 
 void CarControllerInput::Update() {
     UpdateSteering(engine::Time::deltaTime());
+    brakeReverse_ = BrakePedal::Follow(brakeReverse_, brakeCommand_, engine::Time::deltaTime());
     UpdateManualCameraRotation();
     HandleShortcuts();
 }

@@ -10,7 +10,9 @@
 //     setters below;
 //   - the gear lever through SetGear.
 // Steering sources write the target; every frame Horizontal moves toward it by at most
-// HorizontalChangeSpeed per second, and the car only ever sees Horizontal.
+// HorizontalChangeSpeed per second, and the car only ever sees Horizontal. The brake likewise
+// follows its command as a pedal does (BrakePedal: in over two seconds, released at once), so a key
+// or the on-screen pedal can hold a light brake while the car rolls on.
 //
 // It also works out whether the player is turning the camera by hand (ManualCameraRotation,
 // read by the camera): with a mouse, from the look delta (or the held left button); on a touch
@@ -20,7 +22,9 @@
 // hands the player the next car (not in split screen), '=' and '-' change the time scale by 0.1.
 //
 // Binding puts the car in neutral with the automatic gearbox off (see InitializePlayer) and
-// makes this component the car's command source; unbinding gives the car up again.
+// makes this component the car's command source; unbinding gives the car up again. From its first
+// binding on it follows the game's pause (GameManager::OnGamePaused): paused, the action table
+// stops, so no key changes gear, indicators or view until the game runs again.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -77,7 +81,10 @@ public:
 
     // --- setters (on-screen controls, hints)
     void SetAcceleration(float value);
-    void SetBrakeReverse(float value) { brakeReverse_ = value; }
+    // The brake command (a key, the on-screen pedal, the trigger); the brake follows it as a pedal
+    // does (BrakePedal): in over two seconds, off at once.
+    void SetBrakeReverse(float value) { brakeCommand_ = value; }
+    float BrakeCommand() const { return brakeCommand_; }
     void SetSteer(float value) { targetHorizontal_ = value; }
     void SetPitch(float value) { pitch_ = value; }
     void SetHandBrake(bool on) { handBrake_ = on; }
@@ -124,7 +131,8 @@ private:
     void HandleShortcuts();
 
     float acceleration_ = 0.0f;
-    float brakeReverse_ = 0.0f;
+    float brakeReverse_ = 0.0f;  // applied, following brakeCommand_
+    float brakeCommand_ = 0.0f;
     float horizontal_ = 0.0f;
     float targetHorizontal_ = 0.0f;
     float pitch_ = 0.0f;
@@ -135,6 +143,7 @@ private:
     std::shared_ptr<engine::input::InputActionAsset> actions_;
     std::vector<std::function<void()>> onRemoveActions_;  // undoes each action subscription
     engine::input::InputUser user_;
+    engine::EventToken pauseToken_ = engine::kNoToken;  // OnSetPause on GameManager::OnGamePaused
 
     // Touch tracking for camera rotation.
     int touchCount_ = 0;

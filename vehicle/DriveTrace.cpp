@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/RoundHalfToEven.h"
 #include "engine/core/GameObject.h"
 #include "engine/vehiclekit/CarLighting.h"
 
@@ -13,10 +14,6 @@ double Clean(double v, double halfUnit) {
     return std::abs(v) < halfUnit ? 0.0 : v;
 }
 }  // namespace
-
-int DriveTrace::RoundedSpeed(float v) {
-    return static_cast<int>(std::nearbyint(v));
-}  // FE_TONEAREST: halves to even
 
 int DriveTrace::TurnState(const CarController& car) {
     const engine::CarLighting* lights = car.GetComponentInChildren<engine::CarLighting>(true);
@@ -31,7 +28,7 @@ std::string DriveTrace::Row(double t, const CarController& car) {
     if (heading < 0) heading += 360.0;
     if (heading >= 359.95) heading = 0.0;  // printed with one decimal: 359.96 would read 360.0
     return fmt::format("{:.1f},{:.3f},{:.3f},{:.3f},{:.1f},{},{},{:.0f},{:.2f},{}", t, Clean(p.x, 5e-4),
-                       Clean(p.y, 5e-4), Clean(p.z, 5e-4), heading, RoundedSpeed(car.SpeedInHour()),
+                       Clean(p.y, 5e-4), Clean(p.z, 5e-4), heading, RoundHalfToEven(car.SpeedInHour()),
                        car.CurrentGear(), car.EngineRPM, car.CurrentBrake, TurnState(car));
 }
 

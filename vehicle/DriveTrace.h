@@ -13,8 +13,6 @@ public:
     static const char* Header() { return "t,x,y,z,heading,speedKmh,gear,rpm,brake,turnState"; }
     // One row for the car as it is now.
     static std::string Row(double t, const CarController& car);
-    // Speed per hour as the rules read it.
-    static int RoundedSpeed(float speedPerHour);
     // The vehicle's turn-signal state (0 Off, 1 Left, 2 Right, 3 Alarm).
     static int TurnState(const CarController& car);
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/vehiclekit/CarLighting.h"
+#include "vehicle/BrakePedal.h"
 
 void ScriptedCarControl::Bind(CarController& car, InputScript script) {
     car_ = &car;
@@ -16,7 +17,18 @@ void ScriptedCarControl::Bind(CarController& car, InputScript script) {
     buttons_.clear();
     car.SetCarControl(this);
     car.SetGear(0);
-    // Entries at time 0 act before the first physics step.
+    if (started_) ApplyOpeningEntries();
+}
+
+void ScriptedCarControl::Start() {
+    started_ = true;
+    ApplyOpeningEntries();
+}
+
+void ScriptedCarControl::ApplyOpeningEntries() {
+    // Entries at time 0 act before the first physics step, after the scene's own set-up of that
+    // frame: a level binds its player components (which put the car in neutral) on their first
+    // frame, and those were created before this drive, so they have started by now.
     while (next_ < script_.entries().size() && script_.entries()[next_].t <= 0.0)
         ApplyEntry(script_.entries()[next_++]);
     horizontal_ = targetHorizontal_;
@@ -30,6 +42,7 @@ void ScriptedCarControl::Update() {
     const float step = engine::Time::deltaTime() * HorizontalChangeSpeed;
     const float gap = targetHorizontal_ - horizontal_;
     horizontal_ = std::abs(gap) <= step ? targetHorizontal_ : horizontal_ + std::copysign(step, gap);
+    brake_ = BrakePedal::Follow(brake_, brakeCommand_, engine::Time::deltaTime());
 }
 
 void ScriptedCarControl::Apply(const std::string& action, float value) {
@@ -43,13 +56,14 @@ void ScriptedCarControl::Apply(const std::string& action, float value) {
     e.kind = InputScript::KindOf(action);
     e.value = value;
     ApplyEntry(e);
+    if (action == "BrakeReverse") brake_ = value;  // now: no pedal travel
 }
 
 void ScriptedCarControl::ApplyEntry(const InputScript::Entry& e) {
     switch (e.kind) {
         case InputScript::Kind::Axis:
             if (e.action == "Acceleration") acceleration_ = e.value;
-            if (e.action == "BrakeReverse") brake_ = e.value;
+            if (e.action == "BrakeReverse") brakeCommand_ = e.value;
             if (e.action == "Steer") targetHorizontal_ = e.value;
             if (e.action == "Pitch") pitch_ = e.value;
             return;

@@ -1,11 +1,14 @@
 #pragma once
 // ScriptedCarControl: drives a car from an InputScript, with the meaning the driver's input
 // actions have: pedals and steering hold their values (steering eases toward its target at
-// HorizontalChangeSpeed per second, like the player's input), buttons act when pressed.
+// HorizontalChangeSpeed per second and the brake comes in as a pedal does, like the player's
+// input), buttons act when pressed.
 //
 // Bind() makes it the car's command source and, like binding a player, puts the car in neutral
-// with the automatic gearbox off. Script time starts at Bind; entries are applied in Update once
-// their time has come.
+// with the automatic gearbox off. Script time starts at Bind; the entries at time 0 are applied on
+// this component's first frame (before the first physics step, after the components created
+// before it have started: a level's player components put the car in neutral when they bind, and
+// a script's opening gear must come after that), later ones in Update once their time has come.
 #include <cstddef>
 
 #include "engine/core/Component.h"
@@ -31,21 +34,26 @@ public:
     bool HandBrake() const override { return handBrake_; }
     bool Boost() const override { return boost_; }
 
-    // Applies one action now, as a script entry would (unknown actions are logged and ignored).
+    // Applies one action now, as a script entry would (unknown actions are logged and ignored);
+    // the brake is set at once, without the pedal's travel.
     void Apply(const std::string& action, float value);
 
     engine::Event<> OnChangeViewAction;
 
+    void Start() override;
     void Update() override;
 
 private:
+    void ApplyOpeningEntries();
     void ApplyEntry(const InputScript::Entry& e);
     void Press(const std::string& action);
 
     engine::Ref<CarController> car_;
     InputScript script_;
     std::size_t next_ = 0;
+    bool started_ = false;
     double elapsed_ = 0.0;
+    float brakeCommand_ = 0.0f;  // the script's brake value; brake_ follows it as a pedal (BrakePedal)
     float acceleration_ = 0.0f, brake_ = 0.0f, horizontal_ = 0.0f, targetHorizontal_ = 0.0f, pitch_ = 0.0f;
     bool handBrake_ = false, boost_ = false;
     std::vector<std::pair<std::string, bool>> buttons_;  // last value of each button

@@ -12,6 +12,10 @@ public:
     static void SetMeasurementSystem(EnumMeasurementSystem system);
     // The factor from m/s to the current unit per hour.
     static float SpeedPerHourMultiplier();
+    // The one conversion of a speed in m/s to speed per hour in `unit` (not rounded).
+    static float SpeedPerHour(float metresPerSecond, EnumMeasurementSystem unit) {
+        return metresPerSecond * (unit == EnumMeasurementSystem::Mile ? MPHMult : KPHMult);
+    }
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 float VehicleController::SpeedInHour() const {
-    return CurrentSpeed * GameSettings::SpeedPerHourMultiplier();
+    return GameSettings::SpeedPerHour(CurrentSpeed, GameSettings::MeasurementSystem());
 }
 
 glm::vec3 VehicleController::ComLocalPosition() const {

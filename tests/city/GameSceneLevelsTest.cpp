@@ -119,9 +119,10 @@ TEST(GameScene, TheLayoutsTogetherUseEveryRuleKindAndZoneFamily) {
     };
     for (const auto& o : scene["objects"]) walk(o, false);
 
+    // (The trigger-handler family only logs a game over and fails nothing, so no level uses it: a
+    // stretch a level judges is a rule zone.)
     for (const char* c : {"RulesManager", "RulesEnterChecker", "RulesExitChecker", "BuildInRuleChecker",
-                          "TriggerCheckTimeHandler", "TriggerEnterStateHandler", "TriggerStayHandler",
-                          "TrafficRulesWayPointManager", "TrafficRuleWayPointCaller", "WayPointHelper", "Notification",
+                          "TriggerCheckTimeHandler", "TrafficRulesWayPointManager", "TrafficRuleWayPointCaller", "WayPointHelper", "Notification",
                           "ParkingHolder", "ParkingPointsManager", "StateEvaluator", "BarrierState",
                           "InteractiveBarrierStateCondition", "StarSystemInformationGiver", "DemoRoute"})
         EXPECT_TRUE(components.count(c)) << c;

@@ -25,7 +25,7 @@ TEST_F(ControlsFixture, PedalsHoldTheirValueUntilTheFingerLiftsEvenAfterSlidingO
         engine::ui::PressButton* pedal;
         Read value;
     } pedals[] = {{"accelerator", layout->AccelerationBtn.Get(), &CarControllerInput::Acceleration},
-                  {"brake", layout->BrakeReverseBtn.Get(), &CarControllerInput::BrakeReverse}};
+                  {"brake", layout->BrakeReverseBtn.Get(), &CarControllerInput::BrakeCommand}};
     for (const auto& p : pedals)
         for (int pointer : {kFinger, kMouse}) {
             SCOPED_TRACE(std::string(p.name) + (pointer == kMouse ? " with the mouse" : " with a finger"));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RoundHalfToEven.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "tests/engine/prefs/LogLines.h"
@@ -33,13 +34,13 @@ TEST(RoundHalfToEven, HalvesGoToTheEvenNeighbour) {
     };
     const std::vector<Case> cases = {{2.5f, 2}, {3.5f, 4},    {-2.5f, -2},  {-3.5f, -4}, {0.5f, 0},
                                      {1.5f, 2}, {10.49f, 10}, {10.51f, 11}, {-0.4f, 0},  {0.0f, 0}};
-    for (const Case& c : cases) EXPECT_EQ(PlayerGameManager::RoundHalfToEven(c.in), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfToEven(c.in), c.out) << c.in;
 }
 
 TEST(RoundHalfToEven, BrokenReadingsStayInRange) {
-    EXPECT_EQ(PlayerGameManager::RoundHalfToEven(std::numeric_limits<float>::quiet_NaN()), 0);
-    EXPECT_EQ(PlayerGameManager::RoundHalfToEven(1e20f), std::numeric_limits<int>::max());
-    EXPECT_EQ(PlayerGameManager::RoundHalfToEven(-1e20f), std::numeric_limits<int>::min());
+    EXPECT_EQ(RoundHalfToEven(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(RoundHalfToEven(1e20f), std::numeric_limits<int>::max());
+    EXPECT_EQ(RoundHalfToEven(-1e20f), std::numeric_limits<int>::min());
 }
 
 TEST_F(PlayerGameManagerTest, SpeedIsPerHourRoundedHalvesToEven) {

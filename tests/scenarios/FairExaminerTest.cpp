@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,104 @@ TEST(FairExaminer, TrafficLightsTurnFromGreenToAmberBeforeRed) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A script's first commands, at t = 0, take effect in a level run: the level binds its player
+// components (the camera among them), which put the car in neutral, before the script's opening
+// gear is selected, so the car drives off at once.
+TEST(FairExaminer, AnInputScriptsCommandsAtTimeZeroTakeEffect) {
+    const ScratchDir data("time-zero");
+    const auto script = data.path() / "go.json";
+    std::ofstream(script) << R"([{"t": 0, "action": "SetGear", "value": 1}, {"t": 0, "action": "Acceleration", "value": 1},
+        {"t": 2, "action": "Acceleration", "value": 0}, {"t": 2, "action": "BrakeReverse", "value": 1}])";
+    const Result r = RunZentaro("sim --state Delhi --level \"Open Ground\" --input " + script.string() +
+                                " --max-seconds 4 --data-dir " + data.str());
+    ASSERT_EQ(r.code, 0) << r.out;
+    const json report = ReportOf(r.out);
+    EXPECT_EQ(report["car"]["gear"], 1) << report["car"].dump();
+    EXPECT_GT(report["car"]["position"][2].get<double>(), 19.0) << "the car left the start at z = 16";
+}
+
+}  // namespace
+
+namespace {
+
+// After a continue from the checkpoint the car is judged by exactly the rules that apply where it
+// stands. The checkpoints of these levels lie on a rule stretch, past the zone that starts it:
+// the drive parks at the checkpoint, then puts the car in reverse on the road; after the continue
+// it does the same from the checkpoint, and the stretch fails it again with its own text. (The
+// demo-drive autopilot accelerates gently, too gently to pass a limit in the few metres before
+// the next zone; every rule of the stretch is armed again alike.)
+TEST(FairExaminer, AfterAContinueTheStretchOfTheCheckpointStillJudgesTheCar) {
+    const char* const text = "Do not drive in reverse gear on the road";
+    struct Case {
+        const char* level;
+        float x, z;  // the checkpoint
+        float dx, dz;  // the way ahead
+    };
+    for (const Case& c : {Case{"Ring Road", 157.7f, 115, 0, 1}, Case{"Old City", 237.7f, 58, 0, 1},
+                          Case{"Final", 110, 82.3f, 1, 0}}) {
+        SCOPED_TRACE(c.level);
+        const json route = Cat({Before(Demo(c.level), At(c.x, c.z), true),
+                                P(c.x + 4 * c.dx, c.z + 4 * c.dz, 8, "Reverse"), P(c.x + 2.5f * c.dx, c.z + 2.5f * c.dz, 4),
+                                P(c.x + 2 * c.dx, c.z + 2 * c.dz, 0, "Park")});
+        const SimRun run = DriveRoute(c.level, route, 120, 1, std::string("rearm-") + c.level);
+        ASSERT_EQ(run.result.code, 0) << run.result.out;
+        const json& report = run.report;
+        EXPECT_EQ(report["outcome"], "failed") << report.dump(1);
+        EXPECT_EQ(Violations(report), (std::vector<std::string>{text, text})) << report.dump(1);
+        std::vector<std::string> kinds;
+        for (const json& e : report["events"])
+            if (e["kind"] != "notice" && e["kind"] != "parkingNotice" && e["kind"] != "lamp" &&
+                e["kind"] != "timedNotice")
+                kinds.push_back(e["kind"]);
+        EXPECT_EQ(std::vector<std::string>(kinds.end() - 4, kinds.end()),
+                  (std::vector<std::string>{"violation", "continue", "reset", "violation"}))
+            << report.dump(1);
+        for (const json& e : report["events"])
+            if (e["kind"] == "reset") {
+                EXPECT_EQ(e["checkpoint"], "CheckpointBay");
+            }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A level run repeats exactly: the traffic lights start from a fixed seed unless --seed N picks
+// another (the game itself seeds them afresh at each start). Different seeds start the light on
+// different lamps, the same seed on the same one.
+TEST(FairExaminer, TheSimStartsTheLightsFromAFixedSeedOrFromSeed) {
+    const ScratchDir data("seeds");
+    std::ofstream(data.path() / "stand.json") << "[]";
+    auto firstLamp = [&](const std::string& extra, json* report = nullptr) {
+        const Result r = RunZentaro("sim --state Delhi --level \"Ring Road\" --input " +
+                                    (data.path() / "stand.json").string() + " --max-seconds 0.5 --data-dir " +
+                                    data.str() + " " + extra);
+        const json rep = ReportOf(r.out);
+        if (report) *report = rep;
+        const auto lamps = Lamps(rep);
+        return lamps.empty() ? std::string() : lamps.begin()->second.front().second;
+    };
+    json fixed;
+    const std::string byDefault = firstLamp("", &fixed);
+    EXPECT_FALSE(byDefault.empty()) << fixed.dump(1);
+    EXPECT_EQ(firstLamp(""), byDefault) << "the same run twice";
+    EXPECT_TRUE(fixed["seed"].is_number()) << fixed.dump(1);
+    std::set<std::string> seen;
+    for (int seed = 1; seed <= 8; ++seed) {
+        const std::string lamp = firstLamp("--seed " + std::to_string(seed));
+        EXPECT_EQ(firstLamp("--seed " + std::to_string(seed)), lamp) << seed;
+        seen.insert(lamp);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Amber", "Red"})) << "a light starts on amber or red, never green";
+    const Result bad = RunZentaro("sim --state Delhi --level \"Ring Road\" --seed -3 --data-dir " + data.str());
+    EXPECT_EQ(bad.code, 2) << bad.out;
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 // level's own demonstration with one thing done wrong (an indicator left off, the brake not
 // pressed, a stop line crossed against the light), the rest short drives of their own (over the
 // limit, reverse gear on the road, into the cones, the wrong exit, forwards into a reverse bay).
-// Also here: after a continue from the checkpoint, the demo drive picks its route up again at
-// the checkpoint and finishes the level.
 
 #include <gtest/gtest.h>
 
@@ -203,7 +201,9 @@ const std::vector<WrongDrive>& WrongDrives() {
          "Market Road",
          {"mr.roadEnter rules/SpeedLimit30"},
          [](const json&) {
-             return Cat({P(158, 14, 45), P(158, 50, 45, "SignalLeft"), P(158, 140, 0, "Park")});
+             // Through the market at its limit, then faster than the road's limit after it.
+             return Cat({P(158, 14, 8, "Reverse"), P(158, -6, 24, "Forward"), P(158, 46, 24),
+                         P(158, 48, 45, "SignalLeft"), P(158, 95, 45), P(158, 110, 0, "Park")});
          }},
         {"MarketRoadInReverseGear",
          "Market Road",
@@ -218,32 +218,14 @@ const std::vector<WrongDrive>& WrongDrives() {
              return Cat(
                  {P(158, 14, 12), P(158, 20, 12), P(162, 28, 12), P(162, 40, 12), P(162, 44, 0, "Park")});
          }},
-        // The market's entry judges the speed on entering: a run-up from the junction behind.
-        {"MarketRoadFastIntoTheMarket",
+        // Through the market above its own limit (25), under the road's (30): a run-up from the
+        // junction behind.
+        {"MarketRoadFastInTheMarket",
          "Market Road",
-         {"mr.marketGate"},
+         {"mr.slowEnter rules/SpeedLimit25"},
          [](const json&) {
              return Cat({P(158, 14, 8, "Reverse"), P(158, -6, 28, "Forward"), P(158, 52, 28),
                          P(158, 58, 0, "Park")});
-         },
-         0,
-         30},
-        {"MarketRoadFastInTheMarket",
-         "Market Road",
-         {"mr.marketSlow"},
-         [](const json& d) {
-             return Cat({P(158, 14, 8, "Reverse"), P(158, -6, 22, "Forward"), P(158, 27, 29), P(158, 52, 29),
-                         From(d, Does("SignalLeft"))});
-         },
-         0,
-         30},
-        // Out of the market without going in: over the pavement past the entry.
-        {"MarketRoadAroundTheMarketEntry",
-         "Market Road",
-         {"mr.marketExit"},
-         [](const json&) {
-             return Cat({P(158, 14, 10), P(158, 19, 8), P(154.3f, 25, 8), P(154.3f, 36, 8), P(158, 42, 8),
-                         P(158, 50, 8), P(158, 54, 0, "Park")});
          },
          0,
          30},
@@ -299,18 +281,16 @@ const std::vector<WrongDrive>& WrongDrives() {
                          P(162, 150, 12, "WaitForGreen", Light()), P(162, 154, 12),
                          Arc(170, 154, 8, 180, 90, 10), P(180, 162, 10), P(186, 162, 0, "Park")});
          }},
-        // Back through the first gate, in reverse: first on the checked road (which fails the
-        // gear rule), then, after the continue, from the checkpoint, where the stretch's checks
-        // lie behind the car.
+        // Back through the first gate: a U-turn in the junction (reversing on the checked road
+        // would break the gear rule first, also after a continue from the checkpoint, whose
+        // stretch judges the car again), then down the other lane.
         {"RingRoadBackThroughTheFirstGate",
          "Ring Road",
          {"rr.gateIn"},
          [](const json& d) {
-             return Cat({Before(d, Does("Stop"), true), P(158, 118, 4, "Reverse"),
-                         P(158, 116.8f, 6, "Forward"), P(158, 134, 15, "SignalRight"),
-                         P(158, 147, 4, "Reverse"), P(158, 136, 4), P(158, 134, 0, "Park")});
-         },
-         1},
+             return Cat({Before(d, Does("WaitForGreen"), true), P(158, 154, 10), Arc(164, 154, 6, 180, 0, 8),
+                         P(169, 151, 8), P(165, 147, 8), P(160.5f, 143, 8), P(160.5f, 136, 0, "Park")});
+         }},
         {"RingRoadForwardsIntoTheReverseBay",
          "Ring Road",
          {"rr.reverseEnter rules/ReverseGear"},
@@ -547,32 +527,6 @@ TEST(ZoneWrongDrives, EveryZoneOfEveryLayoutHasAWrongDriveAndEveryDriveBreaksAZo
         EXPECT_TRUE(broken.count(zone.key)) << "no wrong drive breaks " << zone.key << " of " << zone.level;
     }
     EXPECT_EQ(levels.size(), LevelsByLayout().size()) << "every level has zones";
-}
-
-TEST(ZoneWrongDrives, AfterAContinueTheDemoDrivePicksTheRouteUpAtTheCheckpointAndFinishes) {
-    // The demonstration with one fault after the checkpoint: reverse gear on the checked road.
-    // After the continue the same piece is driven again, now with the stretch's checks behind
-    // the car, and the route goes on to the end.
-    const json demo = Demo("Ring Road");
-    const json route = Cat({Before(demo, Does("Stop"), true), P(158, 118, 4, "Reverse"),
-                            P(158, 116.8f, 6, "Forward"), From(demo, At(158, 122))});
-    const SimRun run = DriveRoute("Ring Road", route, 200, 1, "continue-demo");
-    ASSERT_EQ(run.result.code, 0) << run.result.out;
-    const json& report = run.report;
-    EXPECT_EQ(report["outcome"], "success") << report.dump(1);
-    std::vector<std::string> kinds;
-    for (const json& e : report["events"])
-        if (e["kind"] != "notice" && e["kind"] != "parkingNotice" && e["kind"] != "lamp") kinds.push_back(e["kind"]);
-    EXPECT_EQ(kinds, (std::vector<std::string>{"parked", "checkpoint", "violation", "continue", "reset",
-                                               "parked", "success"}))
-        << report.dump(1);
-    EXPECT_EQ(Violations(report), std::vector<std::string>{"Do not drive in reverse gear on the road"});
-    EXPECT_EQ(report["events"].back()["kind"], "success");
-    for (const json& e : report["events"])
-        if (e["kind"] == "reset") {
-            EXPECT_EQ(e["checkpoint"], "CheckpointBay");
-        }
-    EXPECT_EQ(report["stars"], 0) << "a pass after a broken rule earns no stars, continued or not";
 }
 
 }  // namespace

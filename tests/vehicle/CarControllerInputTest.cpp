@@ -68,9 +68,9 @@ TEST(CarControllerInput, PedalsSteeringAndPitchFollowTheirControls) {
         {"Up", [&](bool on) { kb.SetKey(SDL_SCANCODE_UP, on); }, [&] { return p.Acceleration(); }, 1.0f},
         {"right trigger", [&](bool on) { pad.SetAxis(GamepadAxis::RightTrigger, on ? 0.35f : 0.0f); },
          [&] { return p.Acceleration(); }, 0.35f},
-        {"S", [&](bool on) { kb.SetKey(SDL_SCANCODE_S, on); }, [&] { return p.BrakeReverse(); }, 1.0f},
+        {"S", [&](bool on) { kb.SetKey(SDL_SCANCODE_S, on); }, [&] { return p.BrakeCommand(); }, 1.0f},
         {"left trigger", [&](bool on) { pad.SetAxis(GamepadAxis::LeftTrigger, on ? 0.8f : 0.0f); },
-         [&] { return p.BrakeReverse(); }, 0.8f},
+         [&] { return p.BrakeCommand(); }, 0.8f},
         {"A", [&](bool on) { kb.SetKey(SDL_SCANCODE_A, on); }, [&] { return p.TargetHorizontal(); }, -1.0f},
         {"D", [&](bool on) { kb.SetKey(SDL_SCANCODE_D, on); }, [&] { return p.TargetHorizontal(); }, 1.0f},
         {"Left", [&](bool on) { kb.SetKey(SDL_SCANCODE_LEFT, on); }, [&] { return p.TargetHorizontal(); }, -1.0f},
@@ -206,6 +206,24 @@ TEST(CarControllerInput, SteeringJumpFromFullLeftToFullRightTakesATenthPerUnit) 
     d.player->SetSteer(0.0f);  // an on-screen source writes the target
     d.Frame(10);
     EXPECT_NEAR(d.player->Horizontal(), 0.6f, 1e-4f);
+}
+
+// A brake key (or the on-screen pedal) comes in as a foot on a pedal does: gently, then firmly,
+// full after two seconds, so a light brake can be held while the car rolls on; it lets go at once.
+TEST(CarControllerInput, TheBrakeComesInOverTwoSecondsAndLetsGoAtOnce) {
+    DriverInput d;
+    d.keyboard->SetKey(SDL_SCANCODE_S, true);
+    d.Frame(51);  // the pedal travels for 1.02 s (the first poll raises the action): about a quarter
+    EXPECT_NEAR(d.player->BrakeReverse(), 0.51f * 0.51f, 1e-4f);
+    EXPECT_FLOAT_EQ(d.player->BrakeCommand(), 1.0f);
+    d.Frame(100);
+    EXPECT_FLOAT_EQ(d.player->BrakeReverse(), 1.0f);
+    d.keyboard->SetKey(SDL_SCANCODE_S, false);
+    d.Frame();
+    EXPECT_FLOAT_EQ(d.player->BrakeReverse(), 0.0f);
+    d.player->SetBrakeReverse(0.3f);  // the trigger part way
+    d.Frame(60);
+    EXPECT_FLOAT_EQ(d.player->BrakeReverse(), 0.3f) << "never past the command";
 }
 
 TEST(CarControllerInput, OneShotCommandsReachTheCarAndTheCamera) {
@@ -360,10 +378,10 @@ TEST(CarControllerInput, PauseStopsTheTable) {
     d.keyboard->SetKey(SDL_SCANCODE_W, false);
     d.keyboard->SetKey(SDL_SCANCODE_S, true);
     d.Frame();
-    EXPECT_FLOAT_EQ(d.player->BrakeReverse(), 0.0f);
+    EXPECT_FLOAT_EQ(d.player->BrakeCommand(), 0.0f);
     d.player->OnSetPause(false);
     d.Frame();
-    EXPECT_FLOAT_EQ(d.player->BrakeReverse(), 1.0f) << "a value held through the pause counts again";
+    EXPECT_FLOAT_EQ(d.player->BrakeCommand(), 1.0f) << "a value held through the pause counts again";
 }
 
 TEST(CarControllerInput, SplitScreenGivesEachPlayerTheirTableAndGamepad) {
@@ -392,14 +410,14 @@ TEST(CarControllerInput, SplitScreenGivesEachPlayerTheirTableAndGamepad) {
     d.keyboard->SetKey(SDL_SCANCODE_KP_5, true);
     d.Frame();
     EXPECT_FLOAT_EQ(d.player->Acceleration(), 1.0f);
-    EXPECT_FLOAT_EQ(d.player->BrakeReverse(), 0.0f);
+    EXPECT_FLOAT_EQ(d.player->BrakeCommand(), 0.0f);
     EXPECT_FLOAT_EQ(two->Acceleration(), 0.0f);
-    EXPECT_FLOAT_EQ(two->BrakeReverse(), 1.0f) << "numpad 5 is player two's brake";
+    EXPECT_FLOAT_EQ(two->BrakeCommand(), 1.0f) << "numpad 5 is player two's brake";
     d.pad->SetAxis(GamepadAxis::LeftTrigger, 1.0f);  // a pad paired with nobody
     pad2->SetAxis(GamepadAxis::LeftX, -1.0f);
     d.Frame();
-    EXPECT_FLOAT_EQ(two->BrakeReverse(), 1.0f);
-    EXPECT_FLOAT_EQ(d.player->BrakeReverse(), 0.0f) << "an unpaired pad drives no one";
+    EXPECT_FLOAT_EQ(two->BrakeCommand(), 1.0f);
+    EXPECT_FLOAT_EQ(d.player->BrakeCommand(), 0.0f) << "an unpaired pad drives no one";
     EXPECT_FLOAT_EQ(d.player->TargetHorizontal(), -1.0f) << "player one's own pad";
     EXPECT_FLOAT_EQ(two->TargetHorizontal(), 0.0f);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CourseFixture.h"
+#include "core/RoundHalfToEven.h"
 #include "engine/vehiclekit/CarLighting.h"
 #include "vehicle/DriveTrace.h"
 
@@ -67,8 +68,9 @@ TEST(ScriptedCarControl, ActionsMeanWhatTheDriversKeysMean) {
         {"t": 3.0, "action": "SetGear", "value": 4}])");
     EXPECT_EQ(c.car->CurrentGear(), 0) << "bound like a player: neutral";
     EXPECT_FALSE(c.car->Gearbox.AutomaticGearBox);
-    EXPECT_FLOAT_EQ(c.input->Acceleration(), 0.4f) << "entries at 0 act at once";
-    c.Steps(30);  // 0.6 s
+    c.Steps(1);
+    EXPECT_FLOAT_EQ(c.input->Acceleration(), 0.4f) << "entries at 0 act on the first frame";
+    c.Steps(29);  // 0.6 s
     EXPECT_EQ(c.car->CurrentGear(), 1) << "one press, the key is still held at 0.6 s";
     c.Steps(30);  // 1.2 s
     EXPECT_EQ(c.car->CurrentGear(), 2) << "released and pressed again";
@@ -90,7 +92,7 @@ TEST(DriveTrace, RowsAtTenHertzWithSpeedRoundedAsTheRulesReadIt) {
         int shown;
     };
     for (const Case c : {Case{10.5f, 10}, Case{11.5f, 12}, Case{0.4f, 0}, Case{-2.5f, -2}, Case{49.6f, 50}})
-        EXPECT_EQ(DriveTrace::RoundedSpeed(c.kmh), c.shown) << c.kmh;
+        EXPECT_EQ(RoundHalfToEven(c.kmh), c.shown) << c.kmh;
     DriveTrace trace;
     int rows = 0;
     for (int frame = 0; frame <= 60; ++frame) rows += trace.Due(frame / 60.0) ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include "CarRig.h"
 #include "CourseFixture.h"
+#include "core/GameManager.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputSystem.h"
 #include "engine/vehiclekit/CarLighting.h"
@@ -85,6 +86,30 @@ TEST(InputScriptFeeder, APausedTableIgnoresTheScriptLikeItIgnoresKeys) {
     c.Steps(2);
     EXPECT_FLOAT_EQ(c.player->Acceleration(), 1.0f) << "a held pedal counts once the table runs";
     EXPECT_EQ(c.car->CurrentGear(), 0) << "a button held through the pause does not fire";
+}
+
+TEST(InputScriptFeeder, WhileTheGameIsPausedNoKeyChangesGearIndicatorOrView) {
+    FedCourse c;
+    c.Load(R"([{"t": 0.0, "action": "Acceleration", "value": 0}])");
+    int views = 0;
+    c.player->OnChangeViewAction.Add([&] { ++views; });
+    GameManager::Pause(true);
+    InputScript presses;
+    ASSERT_NO_FATAL_FAILURE(ParseScript(R"([{"t": 0.0, "action": "NextGear", "value": true},
+        {"t": 0.0, "action": "LeftTurnSignal", "value": true}, {"t": 0.0, "action": "ChangeView", "value": true}])",
+                                        presses));
+    std::string error;
+    Destroy(c.player->GetComponent<InputScriptFeeder>());
+    c.Steps(1);
+    ASSERT_NE(InputScriptFeeder::Attach(*c.player, std::move(presses), error), nullptr) << error;
+    c.Steps(5);
+    EXPECT_EQ(c.car->CurrentGear(), 0);
+    EXPECT_EQ(c.car->GetComponent<CarLighting>()->CurrentTurnsStates(), TurnsStates::Off);
+    EXPECT_EQ(views, 0);
+    GameManager::Pause(false);
+    c.Steps(2);
+    EXPECT_EQ(c.car->CurrentGear(), 0) << "a key held through the pause does not fire";
+    GameManager::ResetForTests();
 }
 
 TEST(InputScriptFeeder, TheFeedersDevicesGoWithIt) {
