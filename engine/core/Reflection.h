@@ -52,6 +52,9 @@ public:
 
     void Error(const std::string& message);
     const std::vector<std::string>& errors() const { return errors_; }
+    // Problems that do not stop the load (a duplicate JSON key); validate reports them too.
+    void Warning(const std::string& message) { warnings_.push_back(Where() + ": " + message); }
+    const std::vector<std::string>& warnings() const { return warnings_; }
     bool ok() const { return errors_.empty(); }
 
     // Location used in messages: "file: object 'Car' > CarController.maxSpeed".
@@ -74,13 +77,15 @@ public:
     void RegisterId(const std::string& id, GameObject* g);
     void RegisterComponentId(const std::string& id, Component* c);
     GameObject* FindObject(const std::string& id) const;   // "id" or "id/child/path"
+    // Longer references are refused unread (they could only be a mistake or an attack).
+    static constexpr std::size_t kMaxReferenceLength = 1024;
     Component* FindComponentById(const std::string& id) const;
     // Prefab instances: ids inside an instance are registered as "instance/inner" too.
     std::string idPrefix;
 
 private:
     std::string file_;
-    std::vector<std::string> errors_;
+    std::vector<std::string> errors_, warnings_;
     std::vector<std::string> objects_, fields_;
     struct ListGuard {
         const void* list;
@@ -94,7 +99,7 @@ private:
     std::vector<DeferredFix> deferred_;
     std::vector<ListGuard> openLists_;
     std::unordered_map<const void*, unsigned> listGenerations_;
-    std::vector<std::pair<std::string, GameObject*>> ids_;
+    std::unordered_map<std::string, GameObject*> ids_;  // a later registration of an id wins
     std::vector<std::pair<std::string, Component*>> componentIds_;
 };
 
@@ -249,7 +254,12 @@ template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static bool Read(const Json& j, V& v, LoadContext& ctx) {
         if (j.is_number()) {
-            v = j.get<V>();
+            const double d = j.get<double>();
+            if (std::abs(d) > static_cast<double>(std::numeric_limits<V>::max())) {
+                ctx.Error("number out of range for this field");
+                return false;
+            }
+            v = static_cast<V>(d);
             return true;
         }
         ctx.Error("expected a number, found " + JsonTypeName(j));
@@ -261,7 +271,10 @@ template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
     static bool Read(const Json& j, V& v, LoadContext& ctx) {
         if (j.is_number_integer() || j.is_number_unsigned()) {
-            v = static_cast<V>(j.get<long long>());
+            // Read as the underlying integer, so that a value it cannot hold is an error.
+            std::underlying_type_t<V> raw{};
+            if (!FieldCodec<std::underlying_type_t<V>>::Read(j, raw, ctx)) return false;
+            v = static_cast<V>(raw);
             return true;
         }
         ctx.Error("expected an enumeration value (integer), found " + JsonTypeName(j));

@@ -53,6 +53,10 @@ bool PlayerPrefs::IsPersistent() {
     return Store().IsPersistent();
 }
 
+bool PlayerPrefs::ProgressNotSaved() {
+    return Current() && Current()->ProgressNotSaved();
+}
+
 std::filesystem::path PlayerPrefs::DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
         return std::filesystem::path(xdg) / "zentaro";

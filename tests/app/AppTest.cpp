@@ -70,3 +70,28 @@ TEST(App, BadArgumentsGiveUsageAndExitCodeTwo) {
         EXPECT_FALSE(r.out.empty()) << args;
     }
 }
+
+// Values the parser takes but that cannot be meant are usage errors that say why.
+TEST(App, OddValuesAreUsageErrorsWithTheReason) {
+    const fs::path data = TempDir("odd");
+    std::ofstream(data / "a-file") << "x";
+    const std::string dd = " --data-dir " + data.string();
+    const struct {
+        std::string args;
+        std::string reason;
+    } cases[] = {
+        {"sim --state Delhi --level OpenGround --autopilot --max-seconds -1" + dd, "--max-seconds must be"},
+        {"sim --state Delhi --level OpenGround --autopilot --max-seconds nan" + dd, "--max-seconds must be"},
+        {"sim --scene Sandbox --data-dir \"\"", "--data-dir needs a folder"},
+        {"sim --list --scene Sandbox" + dd, "--list prints the states and levels"},
+        {"sim --scene Sandbox --data-dir " + (data / "a-file").string(), "is a file, not a folder"},
+        {"sim --all --scene Sandbox" + dd, "--all / --repeat"},
+        {"sim --repeat 0" + dd, "--repeat takes a count"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunZentaro(c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.reason), std::string::npos) << c.args << "\n" << r.out;
+    }
+    fs::remove_all(data);
+}
