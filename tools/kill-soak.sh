@@ -63,7 +63,10 @@ now = rows()
 if mode == "snapshot":
     json.dump(now, open(snap, "w")); sys.exit(0)
 before = json.load(open(snap))
-learned = set(json.load(open(sys.argv[4]))) if len(sys.argv) > 4 else set()
+# What a level run may change: the selection it makes and the last layout it completed; counters
+# only count up. Everything else (settings, controls, language) must stay as it was.
+free = {"C_SelectedState", "levelIndexTitle"}
+counters = {"GAME_WON", "REVIEW_CHECK", "key_reward_ad_view_count"}
 problems = []
 for key, (kind, old) in before.items():
     if key not in now:
@@ -77,9 +80,9 @@ for key, (kind, old) in before.items():
         if b.get("fastTime", 1e30) > a.get("fastTime", 1e30) + 1e-3: problems.append("%r best time went back %s -> %s" % (key, a.get("fastTime"), b.get("fastTime")))
         if a.get("levelUnlocked") and not b.get("levelUnlocked"): problems.append("%r was locked again" % key)
         if b.get("mySaveKey") not in (None, key): problems.append("%r now carries the key %r" % (key, b.get("mySaveKey")))
-    elif key.startswith("LevelStateData_"):
+    elif key.startswith("LevelStateData_") or key in counters:
         if int(new) < int(old): problems.append("%r went back %s -> %s" % (key, old, new))
-    elif key not in learned and new != old:
+    elif key not in free and new != old:
         problems.append("%r changed unasked: %r -> %r" % (key, old, new))
 if problems:
     print("; ".join(problems[:5])); sys.exit(1)
@@ -91,20 +94,14 @@ while IFS= read -r line; do levels+=("$line"); done < <("$zentaro" sim --list --
 import json, sys
 for s in json.load(sys.stdin)["states"]:
     for l in s["levels"]:
-        print(s["name"] + "\t" + l["name"])')
+        print(s["stateName"] + "\t" + l["levelName"])')
 [[ ${#levels[@]} -gt 0 ]] || { echo "tools/kill-soak.sh: no levels listed" >&2; exit 1; }
 
-# One uninterrupted run of every level first: progress to protect, and the keys a run writes.
-learned=$work/learned.json
+# One uninterrupted run of every level first: progress for the kills to endanger.
 for entry in "${levels[@]}"; do
     IFS=$'\t' read -r state level <<<"$entry"
     "$zentaro" sim --state "$state" --level "$level" --autopilot --data-dir "$data" >/dev/null 2>&1 || true
 done
-python3 - "$store" "$learned" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
-json.dump([k for (k,) in db.execute("SELECT key FROM prefs")], open(sys.argv[2], "w"))
-PY
 snap=$work/snap.json
 python3 "$check" snapshot "$store" "$snap"
 
@@ -119,7 +116,7 @@ for ((i = 1; i <= n; i++)); do
     sleep "$delay"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    if ! why=$(python3 "$check" check "$store" "$snap" "$learned"); then
+    if ! why=$(python3 "$check" check "$store" "$snap"); then
         echo "kill $i ($state/$level after ${delay}s): $why" >&2
         exit 1
     fi
@@ -131,7 +128,7 @@ for ((i = 1; i <= n; i++)); do
         echo "kill $i ($state/$level after ${delay}s): the store was moved aside" >&2
         exit 1
     fi
-    python3 "$check" check "$store" "$snap" "$learned" >/dev/null
+    python3 "$check" check "$store" "$snap" >/dev/null
     ((i % 50 == 0)) && echo "$i kills, no finding ($((SECONDS - start)) s)"
 done
 echo "kill-soak: $n kills over ${#levels[@]} levels, no damaged, lost, regressed or unasked-changed value ($((SECONDS - start)) s)"
