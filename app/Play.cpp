@@ -24,6 +24,7 @@
 #include "engine/ui/gl/DrawUi.h"
 #include "menu/ApplicationExit.h"
 #include "screens/ContentSpriteLoader.h"
+#include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
 
 namespace {
@@ -72,6 +73,7 @@ int RunPlay(const PlayOptions& options) {
         engine::Log::Warning("Content in '{}' did not install cleanly; see the messages above",
                              options.contentDir);
     ContentSpriteLoader::Install();  // UI pictures from content/images
+    services::OnlineServices::InstallForGame(world, options.servicesFile);
     engine::RenderDemoScene::Register();
 
     engine::physics::PhysicsWorld::For(world);  // before the renderer: see the order above
@@ -165,6 +167,8 @@ int RunPlay(const PlayOptions& options) {
         if (!loop.screenshotSaved()) {
             std::cerr << "zentaro: the screenshot could not be saved to " << options.screenshot << "\n";
             code = 1;
+        } else {
+            std::cout << "Screenshot saved to " << options.screenshot << "\n";  // what the command was for
         }
     } else {
         loop.Run();

@@ -5,6 +5,7 @@
 struct PlayOptions {
     std::string dataDir;
     std::string contentDir;
+    std::string servicesFile;  // --services FILE (empty: the default file, if any)
     bool fullscreen = false;
     std::string scene;  // start scene (empty: the first of the build list)
     // A level to open straight away (the game scene with this selection), as the level screen would.

@@ -315,6 +315,8 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
         if (traceDue_.Due(0.0)) *trace_ << DriveTrace::Row(0.0, *car) << "\n";
     }
     Listen(world);
+    for (auto* light : world.FindObjectsOfType<Script::TrafficRuleSystem::TrafficLightVisualController>(true))
+        lights_.push_back({light, -1});
     return true;
 }
 
@@ -469,6 +471,7 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
             if (!lastCheckPoint_.empty()) Note({{"kind", "checkpoint"}, {"bay", lastCheckPoint_}});
         }
     }
+    WatchLights();
     while (nextContinue_ < script_.continues.size() && script_.continues[nextContinue_] <= t + 1e-9) {
         ++nextContinue_;
         PressContinue(world);
@@ -481,6 +484,19 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
     if (trace_ && car_)
         while (traceDue_.Due(t)) *trace_ << DriveTrace::Row(t, *car_.Get()) << "\n";
     now_ = t + kFrame;
+}
+
+void SimLevelRun::WatchLights() {
+    using Script::TrafficRuleSystem::TrafficLightVisualController;
+    for (WatchedLight& watched : lights_) {
+        const TrafficLightVisualController* light = watched.light.Get();
+        const int lamp = light ? light->CurrentLamp() : -1;
+        if (lamp == watched.lamp) continue;
+        watched.lamp = lamp;
+        if (lamp < 0 || static_cast<std::size_t>(lamp) >= light->trafficLight.size()) continue;
+        const engine::MeshRenderer* renderer = light->trafficLight[static_cast<std::size_t>(lamp)].Get();
+        Note({{"kind", "lamp"}, {"light", light->name()}, {"lamp", renderer ? renderer->name() : std::string()}});
+    }
 }
 
 bool SimLevelRun::Finished() const {

@@ -18,7 +18,8 @@
 // layout's space; a point's "signal" names a traffic light's object of the layout.
 //   report   state, level, outcome ("success", "failed", "timeout"), violation, stars, time,
 //            events (time-stamped notices, violations, parked bays, checkpoints, continues,
-//            resets), the state's stored progress and the car's final state.
+//            resets, the lamps the level's traffic lights turn to), the state's stored progress
+//            and the car's final state.
 //
 // The level's end freezes the car as the game's controls do: no more commands from the level's
 // end, a kinematic body from its finish, until a continue puts the car back.
@@ -43,6 +44,9 @@ class DemoRoute;
 class SimLevelControls;
 namespace Script::LicenseLevel {
 class CheckPointManager;
+}
+namespace Script::TrafficRuleSystem {
+class TrafficLightVisualController;
 }
 
 class SimLevelRun {
@@ -94,6 +98,13 @@ private:
     std::string lastTimedNotice_;
     std::string lastCheckPoint_;
     engine::Ref<Script::LicenseLevel::CheckPointManager> checkPoints_;  // found once, watched every frame
+    // The scene's traffic lights (found once) and the lamp each showed at the last frame.
+    struct WatchedLight {
+        engine::Ref<Script::TrafficRuleSystem::TrafficLightVisualController> light;
+        int lamp = -1;
+    };
+    std::vector<WatchedLight> lights_;
+    void WatchLights();
     bool resetSeen_ = false;
     double now_ = 0.0;  // time stamp of events raised now
     long long frames_ = 0;

@@ -18,6 +18,7 @@ struct SimOptions {
     std::string reportFile;     // --report FILE (report also printed on stdout)
     std::string dataDir;        // --data-dir DIR
     std::string contentDir;     // --content DIR
+    std::string servicesFile;   // --services FILE (empty: the default file, if any)
     // Level runs (the game scene with a chosen state and level).
     std::string state;          // --state NAME
     std::string level;          // --level NAME

@@ -1,31 +1,43 @@
 // zentaro: the game and its tools.
 //   zentaro [play]            the game in a window
-//   zentaro sim ...           a scene (later: a level) run headless with a JSON report
+//   zentaro sim ...           a scene or a level run headless with a JSON report
+//   zentaro quiz --set N ...  answers a written-test set headless with a JSON score report
 //   zentaro validate [DIR]    checks all content
+// The terminal shows warnings and errors (--verbose: every line); the whole log goes to a file in
+// the XDG state folder, named on stderr at start, so stdout keeps only what a command prints.
 #include <CLI/CLI.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "app/ContentLocation.h"
 #include "app/Play.h"
 #include "app/SimAll.h"
+#include "app/QuizCommand.h"
 #include "app/SimOptions.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string DefaultContentDir() {
-    if (const char* env = std::getenv("ZEN_CONTENT_DIR"); env && *env) return env;
-    return ZEN_CONTENT_DIR;
+// Opens the log file and says where it is, in one line on stderr; a file that cannot be made
+// leaves one warning and the run goes on.
+void OpenLogFile() {
+    const std::string path = engine::Log::DefaultFilePath();
+    std::string error = "there is no home folder (set HOME or XDG_STATE_HOME)";
+    if (!path.empty() && engine::Log::OpenFile(path, error)) {
+        std::cerr << "zentaro: the log is written to " << path << "\n";
+        return;
+    }
+    engine::Log::Warning("No log file: {}; the terminal shows warnings and errors only", error);
 }
 
 bool OpenStore(const std::string& dataDir) {
@@ -96,6 +108,7 @@ int RunSim(SimOptions opt) {
 
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
+    services::OnlineServices::InstallForGame(world, opt.servicesFile);
     if (opt.all) return RunSimAll(world, opt);
     for (const SimExtension& ext : SimExtensions()) {
         std::string error, sceneOverride;
@@ -159,9 +172,22 @@ int main(int argc, char** argv) {
     CLI::App app{"Zentaro: a driving-licence test game"};
     app.require_subcommand(0, 1);
     app.fallthrough();  // --data-dir and --content may come after the sub-command too
-    std::string dataDir, contentDir = DefaultContentDir();
+    app.set_version_flag("--version", std::string("zentaro ") + ZEN_VERSION);
+    const ContentLocation content = FindContentDir();
+    std::string dataDir, contentDir = content.dir;
+    bool verbose = false;
     app.add_option("--data-dir", dataDir, "where stored data lives (default $XDG_DATA_HOME/zentaro)");
     app.add_option("--content", contentDir, "content folder")->check(CLI::ExistingDirectory);
+    app.add_flag("-v,--verbose", verbose, "show every log line in the terminal, not only warnings and errors");
+    app.footer([&content] {
+        const std::string log = engine::Log::DefaultFilePath();
+        return "Content: " + (content.dir.empty() ? "not found (give --content DIR)" : content.dir) +
+               "\nData:    " + engine::PlayerPrefs::DefaultDataDir().string() +
+               "\nLog:     " + (log.empty() ? "none (no home folder)" : log);
+    });
+    std::string servicesFile;
+    app.add_option("--services", servicesFile,
+                   "online-service settings (default $XDG_CONFIG_HOME/zentaro/services.json; none: offline)");
 
     PlayOptions play;
     auto* playCmd = app.add_subcommand("play", "play the game in a window (the default)");
@@ -192,6 +218,9 @@ int main(int argc, char** argv) {
     simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
 
+    QuizOptions quiz;
+    auto* quizCmd = AddQuizCommand(app, quiz);
+
     std::string validateDir;
     auto* validateCmd = app.add_subcommand("validate", "check all content; non-zero exit with a list of problems");
     validateCmd->add_option("dir", validateDir, "content folder (default: the game's)");
@@ -202,9 +231,20 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         std::cerr << "\n" << app.help();
+        return 2;
+    }
+
+    engine::Log::SetVerbose(verbose);
+    OpenLogFile();
+    const bool ownContentDir = *validateCmd && !validateDir.empty();
+    if (contentDir.empty() && !ownContentDir) {
+        std::cerr << "zentaro: cannot find the game's content (looked in " << content.lookedIn
+                  << "); give --content DIR or set ZEN_CONTENT_DIR\n";
         return 2;
     }
 
@@ -226,10 +266,17 @@ int main(int argc, char** argv) {
         sim.maxSecondsGiven = simCmd->get_option("--max-seconds")->count() > 0;
         sim.dataDir = dataDir;
         sim.contentDir = contentDir;
+        sim.servicesFile = servicesFile;
         return RunSim(sim);
+    }
+    if (*quizCmd) {
+        quiz.dataDir = dataDir;
+        quiz.contentDir = contentDir;
+        return RunQuiz(quiz);
     }
     if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
     play.dataDir = dataDir;
     play.contentDir = contentDir;
+    play.servicesFile = servicesFile;
     return RunPlay(play);
 }

@@ -15,3 +15,4 @@ find_package(SDL2_image REQUIRED CONFIG)  # no version: Debian's version file is
 find_package(SDL2_ttf REQUIRED CONFIG)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

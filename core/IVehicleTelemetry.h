@@ -12,7 +12,8 @@ class IVehicleTelemetry {
 public:
     virtual ~IVehicleTelemetry() = default;
 
-    // Signed speed of the vehicle in metres per second (negative when rolling backwards).
+    // Speed of the vehicle in metres per second: the magnitude of its velocity, never negative
+    // (a car rolling backwards is moving, not below standing).
     virtual float GetCurrentSpeed() const = 0;
     // Unit of speed per hour in the vehicle settings.
     virtual EnumMeasurementSystem GetMeasurementSystem() const = 0;

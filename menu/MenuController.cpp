@@ -5,7 +5,7 @@
 #include "menu/MenuPanel.h"
 
 void MenuController::Awake() {
-    current_ = defaultPanel.Get();
+    if (!current_) current_ = defaultPanel.Get();
     for (const auto& ref : panels) {
         MenuPanel* panel = ref.Get();
         engine::ui::Button* button = panel ? panel->buttonView.Get() : nullptr;

@@ -2,8 +2,9 @@
 // MenuController: a tab switcher over MenuPanels. ActivatePanel(p) raises the controller's
 // onPanelActivate, deactivates the current panel and unselects its button view, then makes p
 // current, activates it and selects its button view. The current panel starts as defaultPanel;
-// on its first frame the controller shows that panel alone (every other one of its panels is
-// hidden) with its button view selected. A click on a panel's button view activates that panel
+// on its first frame the controller shows the current panel alone (every other one of its panels
+// is hidden) with its button view selected. A panel activated before that first frame (a screen
+// that opens the tab view on a chosen tab) stays the current one. A click on a panel's button view activates that panel
 // (wired by the controller, so hidden panels are reachable too).
 
 #include <vector>

@@ -16,6 +16,12 @@ void MenuPanel::OnDeactivate() {
 
 void MenuPanel::SetButtonSelected(bool selected) {
     buttonSelected_ = selected;
+    if (ButtonView* view = buttonPanel.Get()) {
+        if (selected)
+            view->Select();
+        else
+            view->UnSelect();
+    }
     engine::ui::Button* button = buttonView.Get();
     if (!button) return;
     if (engine::ui::Graphic* look = button->targetGraphic.Get())
@@ -24,6 +30,7 @@ void MenuPanel::SetButtonSelected(bool selected) {
 
 void MenuPanel::Describe(engine::Fields<MenuPanel>& f) {
     f("buttonView", &MenuPanel::buttonView);
+    f("buttonPanel", &MenuPanel::buttonPanel);
     f("selectedColor", &MenuPanel::selectedColor);
     f("normalColor", &MenuPanel::normalColor);
     f("onPanelActivate", &MenuPanel::onPanelActivate);

@@ -82,7 +82,9 @@ void GameoverUIHandler::HandleLevelSuccess() {
     if (level) {
         LevelSave save = level->GetSave();
         if (save.totalStars < stars) save.SetStars(stars);
-        if (time < save.fastTime) {
+        // A run that broke a rule (and was continued) earns nothing: its time is not a best time.
+        const bool clean = data.GameState != EGameState::LevelFailed;
+        if (clean && time < save.fastTime) {
             save.fastTime = time;
             save.Save();
         }

@@ -78,8 +78,13 @@ void StarSystemHandler::FinalizeTimer(const std::function<void()>& after) {
 void StarSystemHandler::CalculateStar(const StarSystemInformationGiver& entry) {
     const float t = currentTime;
     const glm::vec3& limits = entry.TimerFrame();
+    // A rule broken at any time during the run counts, also one the player continued past: the
+    // continue clears the violation flag, but every violation also marks the run's GamePlayData
+    // as failed, and nothing clears that.
     const GlobalVariable* flags = GlobalVariable::Instance();
-    const bool violated = flags && flags->HasViolatedARule();
+    GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance();
+    const bool violated = (flags && flags->HasViolatedARule()) ||
+                          (outcome && outcome->gamePlayData.GameState == EGameState::LevelFailed);
     int stars = 3;
     if (t > limits.x || violated)
         stars = 0;
@@ -88,7 +93,7 @@ void StarSystemHandler::CalculateStar(const StarSystemInformationGiver& entry) {
     else if (t > limits.z)
         stars = 2;
     receivedStars = stars;
-    if (GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance())
+    if (outcome)
         outcome->gamePlayData.NumberOfStars = stars;
     else
         engine::Log::Error(

@@ -9,7 +9,8 @@
 // A failure leaves the clock running; a reset to checkpoint does not touch it.
 //
 // Stars for finishing time t and limits (x, y, z): 0 when t > x or a rule was broken during the
-// level; 1 when y < t <= x; 2 when z < t <= y; 3 when t <= z.
+// level (also when the player continued from a checkpoint after it: the run's GamePlayData keeps
+// its failed state through the continue); 1 when y < t <= x; 2 when z < t <= y; 3 when t <= z.
 
 #include <functional>
 #include <vector>

@@ -36,7 +36,7 @@ void TrafficLightVisualController::Start() {
     if (trafficLight.size() != kCycleLength)
         engine::Log::Warning(
             "TrafficLightVisualController on '{}': {} lamps listed, but the cycle runs over three "
-            "(the third is the green one); list the red, amber and green lamps",
+            "(the third is the green one); list the amber, red and green lamps",
             name(), trafficLight.size());
     if (switchTime.size() < kCycleLength) {
         engine::Log::Error(

@@ -7,7 +7,8 @@
 // green. isGreen tells the stop-line zone whether the green lamp is lit. With isTrafficOn clear
 // the cycle stops before the next lamp lights; a light that was never on is never green.
 //
-// With lamps ordered red, amber, green the sequence is red -> amber -> green -> red ...
+// The game's lights list their lamps amber, red, green, so the sequence is green -> amber -> red ->
+// green ...: a driver always sees amber before red, and a light starts on amber or red.
 
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,10 @@
 
   png_tool.py shrink IN.png OUT.png WIDTH HEIGHT   box-filters IN down to WIDTH x HEIGHT
                                                     (IN must be a whole multiple of that size)
+  png_tool.py check FILE.png [--size WxH] [--min-colours N] [--pixel X,Y,RRGGBB,TOL ...]
+                                                    exits 1 unless FILE is a PNG of that size
+                                                    with at least N colours (default 16) and
+                                                    each pixel within TOL per channel of RRGGBB
 
 Reads 8-bit RGB and RGBA PNGs without interlacing (what the game's screenshots are); writes
 8-bit RGB. Also imported by make_ui_art.py for writing the pictures it draws.
@@ -96,10 +100,59 @@ def shrink(src, dst, out_w, out_h):
     write_png(dst, out_w, out_h, 3, out)
 
 
+def check(path, size=None, min_colours=16, pixels=()):
+    """Returns the problems found with the picture at `path` (an empty list when it passes)."""
+    try:
+        width, height, channels, rows = read_png(path)
+    except (OSError, ValueError, zlib.error, struct.error) as e:
+        text = str(e)
+        return [text if text.startswith(path) else f"{path}: {text}"]
+    problems = []
+    if size and (width, height) != size:
+        problems.append(f"{path}: {width}x{height}, expected {size[0]}x{size[1]}")
+    colours = set()
+    for row in rows[::max(1, height // 64)]:  # every few rows is enough to tell a blank picture
+        for x in range(0, width * channels, channels):
+            colours.add(bytes(row[x:x + 3]))
+    if len(colours) < min_colours:
+        problems.append(f"{path}: only {len(colours)} colour(s), expected at least {min_colours}: a blank picture?")
+    for x, y, rgb, tol in pixels:
+        if not (0 <= x < width and 0 <= y < height):
+            problems.append(f"{path}: pixel {x},{y} is outside the picture")
+            continue
+        got = tuple(rows[y][x * channels:x * channels + 3])
+        if any(abs(g - w) > tol for g, w in zip(got, rgb)):
+            problems.append(f"{path}: pixel {x},{y} is #{bytes(got).hex()}, expected #{bytes(rgb).hex()} (within {tol})")
+    return problems
+
+
+def check_main(args):
+    import argparse
+    ap = argparse.ArgumentParser(prog="png_tool.py check")
+    ap.add_argument("file")
+    ap.add_argument("--size", help="WxH")
+    ap.add_argument("--min-colours", type=int, default=16)
+    ap.add_argument("--pixel", action="append", default=[], help="X,Y,RRGGBB,TOL")
+    a = ap.parse_args(args)
+    size = tuple(int(v) for v in a.size.split("x")) if a.size else None
+    pixels = []
+    for spec in a.pixel:
+        x, y, rgb, tol = spec.split(",")
+        pixels.append((int(x), int(y), tuple(bytes.fromhex(rgb)), int(tol)))
+    problems = check(a.file, size, a.min_colours, pixels)
+    for p in problems:
+        sys.stderr.write(p + "\n")
+    if not problems:
+        print(f"{a.file}: a good picture")
+    return 1 if problems else 0
+
+
 def main(argv):
     if len(argv) == 6 and argv[1] == "shrink":
         shrink(argv[2], argv[3], int(argv[4]), int(argv[5]))
         return 0
+    if len(argv) >= 3 and argv[1] == "check":
+        return check_main(argv[2:])
     sys.stderr.write(__doc__)
     return 2
 

@@ -524,9 +524,10 @@ void CarController::ExitFromCar() {
 // ---- telemetry ----------------------------------------------------------------------------
 
 float CarController::GetCurrentSpeed() const {
-    const engine::Rigidbody* rb = RB.Get();
-    const bool backwards = rb && glm::dot(rb->velocity(), rb->rotation() * glm::vec3(0, 0, 1)) < 0;
-    return backwards ? -CurrentSpeed : CurrentSpeed;
+    // The magnitude, whichever way the car rolls: a bay or a speed limit judges how fast the car
+    // moves, and a car rolling backwards at 4 km/h is not standing. The direction, where a reader
+    // needs it, comes from the gear or from the velocity along the car (VehicleDirection).
+    return CurrentSpeed;
 }
 
 EnumMeasurementSystem CarController::GetMeasurementSystem() const {

@@ -114,7 +114,7 @@ public:
     void ExitFromCar();
 
     // --- IVehicleTelemetry
-    float GetCurrentSpeed() const override;  // signed: negative when rolling backwards
+    float GetCurrentSpeed() const override;  // |velocity| in m/s, never negative
     EnumMeasurementSystem GetMeasurementSystem() const override;
     float GetCurrentBrake() const override { return CurrentBrake; }
     int GetCurrentGear() const override { return currentGear_; }

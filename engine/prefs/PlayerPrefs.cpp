@@ -1,13 +1,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/UserDirs.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace engine {
@@ -16,19 +12,6 @@ namespace {
 std::unique_ptr<prefs::PrefsStore>& Current() {
     static std::unique_ptr<prefs::PrefsStore> store;
     return store;
-}
-
-std::filesystem::path HomeDir() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    // No HOME (a service or a stripped environment): ask the user database.
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buf(static_cast<std::size_t>(size > 0 ? size : 16384));
-    passwd pw{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found != nullptr &&
-        found->pw_dir != nullptr && *found->pw_dir != '\0')
-        return found->pw_dir;
-    return {};
 }
 
 }  // namespace
@@ -58,16 +41,14 @@ bool PlayerPrefs::ProgressNotSaved() {
 }
 
 std::filesystem::path PlayerPrefs::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
-        return std::filesystem::path(xdg) / "zentaro";
-    }
-    std::filesystem::path home = HomeDir();
-    if (home.empty()) {
+    std::filesystem::path dir = UserDirs::Base("XDG_DATA_HOME", ".local/share");
+    if (dir.empty()) {
         std::error_code ec;
-        home = std::filesystem::current_path(ec);
-        Log::Warning("Neither XDG_DATA_HOME nor HOME is set; keeping preferences under {}", home.string());
+        dir = std::filesystem::current_path(ec);
+        Log::Warning("Neither XDG_DATA_HOME nor HOME is set; keeping preferences under {}", dir.string());
+        return dir / ".local" / "share" / "zentaro";
     }
-    return home / ".local" / "share" / "zentaro";
+    return dir;
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {

@@ -2,7 +2,7 @@
 // pause screen with its settings and a headless level run under strace, and every file it opens
 // and every socket it makes is checked. Allowed: reading the content folder and the system's
 // read-only places (libraries, fonts, device information); reading and writing
-// the data, config and cache folders and the screenshot asked for. Not allowed: any other file, a
+// the data, config, cache and state (the log) folders and the screenshot asked for. Not allowed: any other file, a
 // write anywhere else, any socket but the kernel's device-event one (SDL's hot-plug watch), as no
 // service settings exist.
 #include <gtest/gtest.h>
@@ -28,10 +28,10 @@ TEST(NoSurprises, OnlyItsOwnFoldersAndNoNetwork) {
     if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
     zentaro_test::ScratchDir scratch("watch");
     const std::string base = scratch.str();
-    for (const char* d : {"home", "data", "config", "cache"}) fs::create_directories(scratch.path() / d);
+    for (const char* d : {"home", "data", "config", "cache", "state"}) fs::create_directories(scratch.path() / d);
     const std::string content = fs::weakly_canonical(ZEN_CONTENT_DIR).string();
     const std::string env = "HOME=" + base + "/home XDG_DATA_HOME=" + base + "/data XDG_CONFIG_HOME=" + base +
-                            "/config XDG_CACHE_HOME=" + base + "/cache SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ";
+                            "/config XDG_CACHE_HOME=" + base + "/cache XDG_STATE_HOME=" + base + "/state SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ";
     const std::string zentaro = std::string(ZEN_BINARY_DIR) + "/app/zentaro";
     const std::string runs[] = {
         "play --scene Main_Menu_template --frames 5 --screenshot " + base + "/shot.png",
@@ -41,7 +41,8 @@ TEST(NoSurprises, OnlyItsOwnFoldersAndNoNetwork) {
     };
     const std::vector<std::string> readOnly = {"/lib", "/lib64", "/usr", "/etc", "/sys", "/proc", "/dev",
                                                "/var/cache/fontconfig", content};
-    const std::vector<std::string> readWrite = {base + "/data", base + "/config", base + "/cache", base + "/shot.png"};
+    const std::vector<std::string> readWrite = {base + "/data", base + "/config", base + "/cache", base + "/state",
+                                                base + "/shot.png"};
     const std::regex open(R"re((?:openat\(AT_FDCWD, |open\(|creat\()"([^"]*)", ([A-Z_|]+))re");
     const std::regex socket(R"re(socket\((AF_[A-Z0-9]+))re");
     for (const std::string& run : runs) {

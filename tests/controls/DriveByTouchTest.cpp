@@ -44,7 +44,8 @@ TEST_F(ControlsFixture, ACarIsDrivenForwardStoppedAndReversedWithTheOnScreenCont
     gear(-1);
     hold(layout->AccelerationBtn.Get(), 3.0f);
     EXPECT_EQ(car->CurrentGear(), -1);
-    EXPECT_LT(car->GetCurrentSpeed(), -1.0f) << "rolling backwards";
+    EXPECT_GT(car->GetCurrentSpeed(), 1.0f);
+    EXPECT_EQ(car->VehicleDirection, -1) << "rolling backwards";
     EXPECT_LT(car->transform().position().z, stoppedAt - 1.0f);
 }
 

@@ -22,6 +22,8 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 const char* const kRuleText = "You drove faster than walking pace";
+// Loop: driving ahead from the start bay (4.5 s on) until this time stops the car in the far bay.
+constexpr double kLoopAhead = 7.9;
 
 json ReadJson(const fs::path& file) {
     std::ifstream in(file);
@@ -346,6 +348,42 @@ TEST_F(LevelSimTest, TheDemoDriveParksTheCarAndALevelWithoutOneIsRefused) {
     const Result none = Sim("Lane", data, 5, nullptr, "--autopilot");
     EXPECT_EQ(none.code, 2);
     EXPECT_NE(none.out.find("level 'Lane' (layout 2) has no DemoRoute"), std::string::npos) << none.out;
+}
+
+// A pass after a continue from the checkpoint follows a broken rule: it earns no stars, whatever
+// the time, and the stored best stays as it was (a continued run never lowers it, nor sets a best
+// time). The clock runs on through the failure and the continue.
+TEST_F(LevelSimTest, APassAfterAContinueEarnsNoStarsAndLeavesTheStoredBest) {
+    // Backwards into the closed yard behind the start, a continue, then ahead into the far bay.
+    json continued = json::array({{{"t", 0.5}, {"action", "SetGear"}, {"value", -1}},
+                                  {{"t", 0.5}, {"action", "Acceleration"}, {"value", 1}},
+                                  {{"t", 2.5}, {"action", "Acceleration"}, {"value", 0}},
+                                  {{"t", 2.5}, {"action", "BrakeReverse"}, {"value", 1}},
+                                  Continue(4.0)});
+    for (const json& e : DriveAhead(4.5, kLoopAhead)) continued.push_back(e);
+    const json clean = DriveAhead(0.5, 0.5 + (kLoopAhead - 4.5));
+
+    ScratchDir data("continued-pass");
+    const json first = ReportOf(Sim("Loop", data, 20, continued).out);
+    ASSERT_EQ(first["outcome"], "success") << first.dump(1);
+    EXPECT_EQ(Count(first, "violation"), 1);
+    EXPECT_EQ((*FirstEvent(first, "continue"))["accepted"], true);
+    EXPECT_EQ(first["stars"], 0) << "a broken rule, even one continued past, gives 0 stars";
+    EXPECT_GT(first["time"].get<double>(), 4.5) << "the clock ran on through the failure and the continue";
+    EXPECT_EQ(Progress(first, "Loop")["totalStars"], 0);
+    EXPECT_TRUE(Progress(first, "Loop")["fastTime"].is_null()) << "no best time from a continued run";
+
+    const json best = ReportOf(Sim("Loop", data, 20, clean).out);
+    ASSERT_EQ(best["outcome"], "success") << best.dump(1);
+    EXPECT_EQ(best["stars"], 3);
+    EXPECT_EQ(Progress(best, "Loop")["totalStars"], 3);
+    EXPECT_EQ(Progress(best, "Loop")["fastTime"], best["time"]);
+
+    const json again = ReportOf(Sim("Loop", data, 20, continued).out);
+    ASSERT_EQ(again["outcome"], "success") << again.dump(1);
+    EXPECT_EQ(again["stars"], 0);
+    EXPECT_EQ(Progress(again, "Loop")["totalStars"], 3) << "the stored best is never lowered";
+    EXPECT_EQ(Progress(again, "Loop")["fastTime"], best["time"]);
 }
 
 TEST_F(LevelSimTest, TheSameRunGivesTheSameReport) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,16 +19,49 @@ struct Result {
     std::string out;  // stdout and stderr together
 };
 
+inline std::string ReadStream(FILE* f) {
+    std::string text;
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) text.append(buf.data(), n);
+    return text;
+}
+
 inline Result RunZentaro(const std::string& args) {
     const std::string cmd = std::string(ZEN_BINARY_DIR) + "/app/zentaro " + args + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    r.out = ReadStream(p);
     const int status = pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// A shell command line's exit code, stdout and stderr, the two kept apart.
+struct SplitResult {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+inline SplitResult RunSplit(const std::string& command) {
+    SplitResult r;
+    char errName[] = "/tmp/zen-stderr-XXXXXX";
+    const int errFd = mkstemp(errName);
+    if (errFd < 0) return r;
+    close(errFd);
+    FILE* p = popen(("(" + command + ") 2>" + errName).c_str(), "r");
+    if (p) {
+        r.out = ReadStream(p);
+        const int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (FILE* e = fopen(errName, "r")) {
+        r.err = ReadStream(e);
+        fclose(e);
+    }
+    unlink(errName);
     return r;
 }
 

@@ -159,7 +159,8 @@ TEST_F(CarTest, ReverseGearDrivesBackwards) {
     r.input->accel = 1.0f;
     Steps(w, 60);
     EXPECT_LT(DriveTorque(), 0.0f);
-    EXPECT_LT(car().GetCurrentSpeed(), -1.0f) << "telemetry speed is signed";
+    EXPECT_GT(car().GetCurrentSpeed(), 1.0f) << "telemetry speed is the magnitude";
+    EXPECT_EQ(car().VehicleDirection, -1) << "the direction comes from the velocity along the car";
 }
 
 TEST_F(CarTest, RevLimiterHoldsForCutOffTimeAndEndsAtTarget) {
@@ -235,5 +236,6 @@ TEST_F(CarTest, AutomaticGearboxPicksFirstReverseAndNeutral) {
     EXPECT_FLOAT_EQ(car().CurrentAcceleration, 1.0f) << "pedals swap in automatic reverse";
     EXPECT_FLOAT_EQ(car().CurrentBrake, 0.0f);
     Steps(w, 50);
-    EXPECT_LT(car().GetCurrentSpeed(), -1.0f) << "the brake pedal drives backwards";
+    EXPECT_GT(car().GetCurrentSpeed(), 1.0f);
+    EXPECT_EQ(car().VehicleDirection, -1) << "the brake pedal drives backwards";
 }

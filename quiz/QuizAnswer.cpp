@@ -1,0 +1,17 @@
+#include "quiz/QuizAnswer.h"
+
+#include "shell/JsonRecord.h"
+
+namespace Quiz {
+
+std::string QuizAnswer::ToJsonText() const {
+    return JsonRecord::ToText(*this);
+}
+
+void QuizAnswer::Describe(RecordFields<QuizAnswer>& f) {
+    f("isAnswerGiven", &QuizAnswer::isAnswerGiven);
+    f("givenAnswer", &QuizAnswer::givenAnswer);
+    f("correctOptionString", &QuizAnswer::correctOptionString);
+}
+
+}  // namespace Quiz

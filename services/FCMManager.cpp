@@ -1,0 +1,271 @@
+#include "services/FCMManager.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/net/Network.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "services/CountDownTimer.h"
+#include "services/FirebaseInit.h"
+#include "services/MessagingClient.h"
+#include "services/OnlineServices.h"
+#include "services/RandomId.h"
+#include "services/RemoteConfigController.h"
+#include "services/ServiceKeys.h"
+#include "shell/GameWait.h"
+#include "shell/PrintLog.h"
+#include "shell/SaveKeys.h"
+
+namespace {
+constexpr NotificationType_Enum kTopics[] = {NotificationType_Enum::alert, NotificationType_Enum::offer};
+
+// The reply as one short line for the log.
+std::string Trimmed(const std::string& body) {
+    std::string line;
+    for (char c : body) line += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+    if (line.size() > 200) line = line.substr(0, 200) + "...";
+    return line;
+}
+}  // namespace
+
+FCMManager::FCMManager() = default;
+FCMManager::~FCMManager() { *alive_ = false; }
+
+FCMManager* FCMManager::GetInstance() {
+    if (FCMManager* m = instance_.Get()) return m;
+    engine::World* world = engine::World::Current();
+    return world ? world->FindObjectOfType<FCMManager>() : nullptr;
+}
+
+void FCMManager::Start() {
+    instance_ = this;
+    FirebaseInit* firebase = FirebaseInit::GetInstance();
+    if (!firebase) {
+        PrintLog::Warning("FCMManager: no FirebaseInit in the scene; push messaging stays off");
+        return;
+    }
+    if (firebase->firebaseUsable()) {
+        OnFirebaseReady();
+        return;
+    }
+    firebaseToken_ = firebase->OnFirebaseInitialized.AddListener([this] { OnFirebaseReady(); });
+}
+
+void FCMManager::OnFirebaseReady() {
+    GameWait::SimpleWait(
+        this,
+        [this] {
+            InitMessaging();
+            ReadNotificationData(true);
+            PrintLog::Log("$$$ notification data set called so registering now to server");
+            SendTokenToNotificationServer();
+        },
+        kStartDelaySeconds);
+}
+
+void FCMManager::ReadNotificationData(bool report) {
+    notificationData_ = {};
+    RemoteConfigController* remote = RemoteConfigController::Instance();
+    const std::optional<std::string> text =
+        remote ? remote->FetchValue(RemoteConfigController::kNotificationKey) : std::nullopt;
+    std::string error;
+    if (!text || text->empty()) {
+        if (report) PrintLog::Warning("FCMManager: no notification server data yet; the token is not registered");
+    } else if (auto parsed = NotificationData::Parse(*text, error)) {
+        notificationData_ = *parsed;
+    } else if (report) {
+        PrintLog::Warning("FCMManager: the notification server data is not usable (" + error +
+                          "); the token is not registered");
+    }
+}
+
+void FCMManager::InitMessaging() {
+    if (initialised_) return;
+    for (NotificationType_Enum t : kTopics)
+        on_[Index(t)] = engine::PlayerPrefs::GetInt(SaveKeys::NotificationSubscription(TopicName(t)), 1) == 1;
+    services::MessagingClient& messaging = services::OnlineServices::For(gameObject().world()).messaging();
+    std::weak_ptr<bool> alive = alive_;
+    tokenToken_ = messaging.TokenReceived.Add([this, alive](const std::string& token) {
+        if (auto a = alive.lock(); a && *a) OnTokenReceived(token);
+    });
+    messaging.SetTokenRegistrationOnInitEnabled(true);
+    PrintLog::Log("$$$ Firebase cloud messaging enabled");
+    initialised_ = true;
+    if (engine::PlayerPrefs::GetInt(SaveKeys::NotFirstWithFcm) != 1) {
+        for (NotificationType_Enum t : kTopics) {
+            if (IsNotificationOnByPlayer(t)) SubscribeToTopic(t);
+            else UnSubscribeToTopic(t);
+        }
+        engine::PlayerPrefs::SetInt(SaveKeys::NotFirstWithFcm, 1);
+    }
+}
+
+void FCMManager::OnTokenReceived(const std::string& token) {
+    if (token.empty()) {
+        PrintLog::Error("$$$ Token obtained from server is empty ");
+        return;
+    }
+    const std::string stored = engine::PlayerPrefs::GetString(SaveKeys::FirebaseTokenMessage);
+    if (!stored.empty() && stored != token) {
+        engine::PlayerPrefs::SetInt(SaveKeys::RegisteredToServerStatus, 0);
+        PrintLog::Log("$$$ new firebase token obtained so resetting the status to send it to server ");
+    }
+    engine::PlayerPrefs::SetString(SaveKeys::FirebaseTokenMessage, token);
+    SendTokenToNotificationServer();
+}
+
+void FCMManager::StopRegistration() {
+    if (registration_.id != 0) StopCoroutine(registration_);
+    registration_ = {};
+    if (engine::net::Network* net = engine::net::Network::Find(gameObject().world())) net->Cancel(request_);
+    request_ = engine::net::kNoRequest;
+}
+
+void FCMManager::SendTokenToNotificationServer() {
+    StopRegistration();
+    registration_ = StartCoroutine(ERegister(engine::PlayerPrefs::GetString(SaveKeys::FirebaseTokenMessage)));
+}
+
+engine::Routine FCMManager::ERegister(std::string token) {
+    if (engine::PlayerPrefs::GetInt(SaveKeys::RegisteredToServerStatus) == 1) {
+        PrintLog::Log("$$$ already registered to the server for push notification");
+        co_return;
+    }
+    if (token.empty()) {
+        PrintLog::Log("Token is empty so halting registration to notification server");
+        co_return;
+    }
+    PrintLog::Log("$$$ attempting to send the post for registration to cloud messaging");
+    struct Outcome {
+        bool done = false;
+        engine::net::HttpResponse response;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    // Data that was missing at start may have arrived with the remote configuration since.
+    if (notificationData_.Address().empty()) ReadNotificationData(false);
+    try {
+        const std::string address = notificationData_.Address();
+        if (address.empty()) {
+            outcome->done = true;
+            outcome->response.error = engine::net::HttpError::BadUrl;
+            outcome->response.errorText = "no notification server address";
+        } else {
+            const services::OnlineServices& services = services::OnlineServices::For(gameObject().world());
+            engine::net::HttpRequest req;
+            req.method = "POST";
+            req.url = address;
+            req.body = engine::net::FormUrlEncode({{"deviceToken", token},
+                                                   {"userIdentifier", services::StoredRandomId(services::ServiceKeys::InstallId)},
+                                                   {"ipAddress", "0.0.0.0"}});
+            req.headers.push_back({"Content-Type", "application/x-www-form-urlencoded"});
+            req.headers.push_back({"api-key", notificationData_.api_key});
+            const auto timeout = std::chrono::milliseconds(
+                static_cast<long long>(services.settings().registrationTimeoutSeconds * 1000.0));
+            req.timeout = timeout;
+            req.connectTimeout = std::min(timeout, req.connectTimeout);
+            req.maxBodyBytes = 64u * 1024u;
+            request_ = engine::net::Network::For(gameObject().world())
+                           .Send(std::move(req), [outcome](const engine::net::HttpResponse& r) {
+                               outcome->response = r;
+                               outcome->done = true;
+                           });
+        }
+    } catch (const std::exception& e) {
+        PrintLog::Error(std::string("$$$ Failed to register to server for push notification: ") + e.what());
+        co_return;
+    }
+    co_await engine::Until([outcome] { return outcome->done; });
+    request_ = engine::net::kNoRequest;
+    const engine::net::HttpResponse& r = outcome->response;
+    if (r.Ok()) {
+        PrintLog::Log("$$$ Success  " + Trimmed(r.body));
+    } else {
+        const std::string where = notificationData_.Address().empty() ? std::string()
+                                                                      : " (" + engine::net::HostOf(notificationData_.Address()) + ")";
+        PrintLog::Error("$$$ error sending firebase token " + r.Describe() + where);
+    }
+    registration_ = {};
+    StartNotificationTimer();
+}
+
+CountDownTimer* FCMManager::GetCountDownTimer() const { return timer_.Get(); }
+
+void FCMManager::StartNotificationTimer() {
+    CountDownTimer* timer = timer_.Get();
+    if (!timer) {
+        timer = gameObject().AddComponent<CountDownTimer>();
+        timer->SetID(kTimerId, true);
+        timer->SetTimeLength(_totalTimerForCountDown);
+        timer->ResetTimer();
+        std::weak_ptr<bool> alive = alive_;
+        timer->OnTimerIsUp.Add([this, alive] {
+            if (auto a = alive.lock(); a && *a) SendTokenToNotificationServer();
+        });
+        timer->ResumeOnEnabled = true;
+        timer->SetEnabled(true);
+        timer_ = timer;
+    }
+    timer->StartTimer(false);
+}
+
+bool FCMManager::IsNotificationOnByPlayer(NotificationType_Enum type) const {
+    return engine::PlayerPrefs::GetInt(SaveKeys::NotificationChoiceByPlayer(TopicName(type)), 1) == 1;
+}
+
+void FCMManager::SubscribeToTopic(NotificationType_Enum type) {
+    if (!initialised_) return;
+    changeInProgress_ = true;
+    const std::string name = TopicName(type);
+    std::weak_ptr<bool> alive = alive_;
+    services::OnlineServices::For(gameObject().world()).messaging().SubscribeAsync(name, [this, alive, type, name] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        PrintLog::Log("$$$ subscribe success");
+        engine::PlayerPrefs::SetInt(SaveKeys::NotificationSubscription(name), 1);
+        on_[Index(type)] = true;
+        changeInProgress_ = false;
+        OnNotificationStatusChanged.Raise(true);
+    });
+}
+
+void FCMManager::UnSubscribeToTopic(NotificationType_Enum type) {
+    if (!initialised_) return;
+    changeInProgress_ = true;
+    const std::string name = TopicName(type);
+    std::weak_ptr<bool> alive = alive_;
+    services::OnlineServices::For(gameObject().world()).messaging().UnsubscribeAsync(name, [this, alive, type, name] {
+        if (auto a = alive.lock(); !a || !*a) return;
+        PrintLog::Log("$$$ unsubscribe  to the success");
+        engine::PlayerPrefs::SetInt(SaveKeys::NotificationSubscription(name), 0);
+        on_[Index(type)] = false;
+        changeInProgress_ = false;
+        OnNotificationStatusChanged.Raise(false);
+    });
+}
+
+void FCMManager::UnSubscribeToAll() {
+    for (NotificationType_Enum t : kTopics) UnSubscribeToTopic(t);
+}
+
+void FCMManager::EnableNotification(bool on, NotificationType_Enum type) {
+    if (IsNotificationOnByPlayer(type) == on) return;
+    engine::PlayerPrefs::SetInt(SaveKeys::NotificationChoiceByPlayer(TopicName(type)), on ? 1 : 0);
+    if (on) SubscribeToTopic(type);
+    else UnSubscribeToTopic(type);
+}
+
+void FCMManager::OnDestroy() {
+    StopRegistration();
+    if (FirebaseInit* firebase = FirebaseInit::GetInstance(); firebase && firebaseToken_ != engine::kNoToken)
+        firebase->OnFirebaseInitialized.RemoveListener(firebaseToken_);
+    if (services::OnlineServices* s = services::OnlineServices::Find(gameObject().world()); s && tokenToken_ != engine::kNoToken)
+        s->messaging().TokenReceived.Remove(tokenToken_);
+    if (instance_.Get() == this) instance_ = nullptr;
+}
+
+ZEN_COMPONENT(FCMManager);
