@@ -9,6 +9,11 @@
 
 namespace fuzz {
 
+// All targets live in one program (one instrumented link instead of one per parser); the target
+// is chosen by the program's name (a link called fuzz_<target>) or ZEN_FUZZ_TARGET.
+using Target = int (*)(const std::uint8_t* data, std::size_t size);
+bool Register(const char* name, Target target);
+
 // Once per process: logging off below errors (and errors not printed), content root set.
 void Init();
 // The input as text.
@@ -21,3 +26,5 @@ std::string WriteScratch(const std::string& name, std::string_view bytes);
 const std::string& ScratchDir();
 
 }  // namespace fuzz
+
+#define ZEN_FUZZ_TARGET(name, fn) [[maybe_unused]] static const bool kFuzzTarget_##name = ::fuzz::Register(#name, fn)

@@ -4,7 +4,8 @@
 #include "engine/core/World.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
     const std::string root = fuzz::ScratchDir() + "/content";
     fuzz::WriteScratch("content/build.json", fuzz::Text(data, size));
@@ -15,3 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)engine::Content::Validate(root);
     return 0;
 }
+}  // namespace
+
+ZEN_FUZZ_TARGET(build_list, Run);

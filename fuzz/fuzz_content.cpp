@@ -8,7 +8,8 @@
 #include "engine/core/World.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
     nlohmann::json doc;
     std::string error;
@@ -38,3 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+}  // namespace
+
+ZEN_FUZZ_TARGET(content, Run);

@@ -2,9 +2,13 @@
 #include "engine/input/InputActionAsset.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
     const std::string file = fuzz::WriteScratch("actions.json", fuzz::Text(data, size));
     (void)engine::input::InputActionAsset::FromFile(file);
     return 0;
 }
+}  // namespace
+
+ZEN_FUZZ_TARGET(input_actions, Run);

@@ -3,7 +3,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "vehicle/InputScript.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
     const std::string file = fuzz::WriteScratch("script.json", fuzz::Text(data, size));
     std::string error;
@@ -11,3 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)SimLevelRun::LoadScript(file, error);
     return 0;
 }
+}  // namespace
+
+ZEN_FUZZ_TARGET(input_script, Run);

@@ -6,7 +6,8 @@
 #include "engine/core/JsonRead.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
     nlohmann::json j;
     std::string error;
@@ -19,3 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+}  // namespace
+
+ZEN_FUZZ_TARGET(json, Run);

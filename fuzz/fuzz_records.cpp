@@ -15,7 +15,8 @@ void Read(std::string_view text) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
     const std::string_view text = fuzz::Text(data, size);
     Read<Script::LicenseLevel::LevelSave>(text);
@@ -25,3 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read<OnScreenControlsSave>(text);
     return 0;
 }
+}  // namespace
+
+ZEN_FUZZ_TARGET(records, Run);

@@ -8,7 +8,8 @@
 #include "fuzz/FuzzSupport.h"
 #include "vehicle/DemoRoute.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
     const std::string file = fuzz::WriteScratch("route.json", fuzz::Text(data, size));
     std::string error;
@@ -27,3 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)route->Problems();
     return 0;
 }
+}  // namespace
+
+ZEN_FUZZ_TARGET(route, Run);

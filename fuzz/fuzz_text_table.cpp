@@ -5,10 +5,14 @@
 #include "core/LanguageScript.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
     std::vector<std::string> problems;
     LanguageScript table = LanguageScript::Parse(fuzz::Text(data, size), "Fuzz", problems);
     for (const KeyValue& kv : table.Dict) (void)table.GetText(kv.key);
     return 0;
 }
+}  // namespace
+
+ZEN_FUZZ_TARGET(text_table, Run);

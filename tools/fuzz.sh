@@ -37,7 +37,7 @@ build=build/fuzz
 bin=$build/fuzz/fuzz_$target
 if [[ ! -x $bin ]]; then
     cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz --target "fuzz_$target" -- -j"${ZEN_FUZZ_JOBS:-4}" -l14
+    cmake --build --preset fuzz --target zen_fuzz -- -j"${ZEN_FUZZ_JOBS:-4}" -l14
 fi
 
 seeds=$build/seeds
