@@ -15,6 +15,8 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -53,21 +55,49 @@ void RegisterNames(engine::GameObject& root, engine::LoadContext& ctx) {
     for (engine::Transform* child : root.transform().children()) RegisterNames(child->gameObject(), ctx);
 }
 
+// The content ids of a scene file's objects, for a --route that is a level's own demo route (its
+// "signal" names a light by id, as the scene file does). The built objects follow the file's
+// order, so the file and the tree are walked side by side; an object whose name does not match
+// its entry is skipped with its subtree (objects the game moved or added).
+void RegisterIds(const nlohmann::json& entries, const std::vector<engine::GameObject*>& built,
+                 engine::LoadContext& ctx) {
+    if (!entries.is_array()) return;
+    std::size_t next = 0;
+    for (const nlohmann::json& e : entries) {
+        if (!e.is_object()) continue;
+        const auto str = [&](const char* key) {
+            const auto it = e.find(key);
+            return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        const bool instance = e.contains("prefab");
+        const std::string name = !str("name").empty() ? str("name") : instance ? std::string() : !str("id").empty() ? str("id") : "GameObject";
+        std::size_t at = next;
+        while (at < built.size() && !name.empty() && built[at]->name() != name) ++at;
+        if (at >= built.size()) continue;
+        next = at + 1;
+        engine::GameObject* g = built[at];
+        if (const std::string id = str("id"); !id.empty() && !ctx.FindObject(id)) ctx.RegisterId(id, g);
+        if (instance) continue;  // inner ids of a prefab are not the scene's
+        if (const auto children = e.find("children"); children != e.end()) {
+            std::vector<engine::GameObject*> kids;
+            for (engine::Transform* t : g->transform().children()) kids.push_back(&t->gameObject());
+            RegisterIds(*children, kids, ctx);
+        }
+    }
+}
+
 // Simulated seconds to the tenth of a millisecond (frame times are k/60 s).
 double Stamp(double t) {
     const double r = std::round(t * 1e4) / 1e4;
     return r == 0.0 ? 0.0 : r;  // no "-0.0" in reports
 }
 
-// The JSON in `file` (a discarded value when it is not valid JSON), or nothing with `error` set
-// when it cannot be read; `what` names the file in the message.
+// The JSON in `file`, or nothing with `error` set when it cannot be read or parsed; `what` names
+// the file in the message.
 std::optional<nlohmann::json> ReadJson(const std::string& file, const char* what, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = std::string("cannot read ") + what + " '" + file + "'";
-        return std::nullopt;
-    }
-    return nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j;
+    if (!engine::ReadJsonFile(file, std::string(what) + " '" + file + "'", j, error)) return std::nullopt;
+    return j;
 }
 
 const char* StateText(ETrafficRuleState s) {
@@ -116,10 +146,6 @@ std::optional<SimLevelRun::LevelScript> SimLevelRun::LoadScript(const std::strin
     const auto read = ReadJson(file, "input script", error);
     if (!read) return std::nullopt;
     const nlohmann::json& j = *read;
-    if (j.is_discarded()) {
-        error = "input script '" + file + "' is not valid JSON";
-        return std::nullopt;
-    }
     auto script = ParseScript(j, error);
     if (!script) error = "input script '" + file + "': " + error;
     return script;
@@ -129,7 +155,7 @@ std::optional<nlohmann::json> SimLevelRun::LoadRoute(const std::string& file, st
     const auto read = ReadJson(file, "the route", error);
     if (!read) return std::nullopt;
     const nlohmann::json& j = *read;
-    if (j.is_discarded() || !j.is_object() || !j.contains("points") || !j["points"].is_array()) {
+    if (!j.is_object() || !j.contains("points") || !j["points"].is_array()) {
         error = "the route '" + file +
                 "' is not a JSON object with a \"points\" list (the points of a DemoRoute: position, speed, "
                 "action, seconds, signal)";
@@ -210,8 +236,12 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
     state->SelectCurrentLevel(level);
 
     // What the menus leave behind for the game scene: the garage's choice and the ad controller.
+    // One set per run: a run after another in the same process (--all) replaces the last one's.
+    static engine::Ref<engine::GameObject> lastServices;
+    if (engine::GameObject* old = lastServices.Get()) world.Destroy(old);
     engine::GameObject* services = world.CreateObject("SimLevelServices");
     world.DontDestroyOnLoad(services);
+    lastServices = services;
     services->AddComponent<SimLevelAds>();
     const std::string vehicle = opt.vehicle.empty() ? VehicleSelectionManager::StoredChoicePrefab() : opt.vehicle;
     if (!vehicle.empty()) services->AddComponent<SimGarage>()->prefab = vehicle;
@@ -317,6 +347,15 @@ DemoRoute* SimLevelRun::LevelRoute(engine::World& world, const SimOptions& opt, 
         // The route's own object keeps its place, so the points are in the layout's space.
         engine::LoadContext ctx(opt.routeFile);
         RegisterNames(*layout, ctx);
+        // Then the scene file's ids (a level's own route names objects by id).
+        nlohmann::json sceneDoc;
+        std::string readError;
+        const engine::Scene& scene = world.activeScene();
+        if (engine::ReadJsonFile(
+                (fs::path(engine::AssetDatabase::ContentRoot()) / "scenes" / (scene.name + ".json")).string(), "",
+                sceneDoc, readError) &&
+            sceneDoc.is_object() && sceneDoc.contains("objects"))
+            RegisterIds(sceneDoc["objects"], world.RootObjects(scene), ctx);
         const bool applied = engine::Fields<DemoRoute>::Apply(*route, {{"points", route_}}, ctx, true);
         if (applied) ctx.RunDeferred();
         if (!applied || !ctx.ok()) {

@@ -27,10 +27,13 @@ struct SimOptions {
     int continues = 0;          // --continues N: continue from the checkpoint after each of the first N failures
     double maxSeconds = 0;      // --max-seconds S: a level run ends as "timeout" after S (0: --seconds)
     bool secondsGiven = false;  // --seconds was on the command line
+    bool maxSecondsGiven = false;  // --max-seconds was on the command line
     // A level run given neither --seconds nor --max-seconds: long enough for any level's drive.
     static constexpr double kLevelRunSeconds = 600.0;
     bool list = false;          // --list: print the states and levels as JSON and exit
     long long seed = -1;        // --seed N: the traffic lights' first lamps (-1: the sim's fixed seed)
+    bool all = false;           // --all: every level of every state in one process (demo drives)
+    int repeat = 1;             // --repeat N: --all N times over
 };
 
 // A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration

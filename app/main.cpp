@@ -14,6 +14,7 @@
 
 #include "app/ContentLocation.h"
 #include "app/Play.h"
+#include "app/SimAll.h"
 #include "app/QuizCommand.h"
 #include "app/SimOptions.h"
 #include "engine/core/Content.h"
@@ -26,8 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr float kSimFrame = 1.0f / 60.0f;
 
 // Opens the log file and says where it is, in one line on stderr; a file that cannot be made
 // leaves one warning and the run goes on.
@@ -48,6 +47,20 @@ bool OpenStore(const std::string& dataDir) {
 
 int RunSim(SimOptions opt) {
     const bool levelRun = !opt.state.empty() || !opt.level.empty();
+    if (opt.repeat != 1) opt.all = true;
+    if (opt.all && (opt.list || levelRun || !opt.scene.empty() || !opt.inputFile.empty() || !opt.routeFile.empty())) {
+        std::cerr << "zentaro sim: --all / --repeat plays every level's demo drive; it takes no --list, --scene, "
+                     "--state, --level, --input or --route\n";
+        return 2;
+    }
+    if (opt.repeat < 1 || opt.repeat > 10000) {
+        std::cerr << "zentaro sim: --repeat takes a count from 1 to 10000\n";
+        return 2;
+    }
+    if (opt.list && (levelRun || !opt.scene.empty())) {
+        std::cerr << "zentaro sim: --list prints the states and levels; it takes no --scene, --state or --level\n";
+        return 2;
+    }
     if (opt.list) {
         engine::World world;
         engine::Content::Install(world, opt.contentDir);
@@ -69,7 +82,7 @@ int RunSim(SimOptions opt) {
         std::cerr << "zentaro sim: a level run needs both --state NAME and --level NAME\n";
         return 2;
     }
-    if (!levelRun && opt.scene.empty()) {
+    if (!levelRun && opt.scene.empty() && !opt.all) {
         std::cerr << "zentaro sim: give --scene NAME, or --state NAME --level NAME, or --list\n";
         return 2;
     }
@@ -77,8 +90,16 @@ int RunSim(SimOptions opt) {
         std::cerr << "zentaro sim: --input and --autopilot exclude each other\n";
         return 2;
     }
+    if (opt.maxSecondsGiven && !(opt.maxSeconds > 0 && opt.maxSeconds <= 24 * 3600)) {
+        std::cerr << "zentaro sim: --max-seconds must be a number of seconds above 0 and at most 86400\n";
+        return 2;
+    }
+    if (opt.continues < 0) {
+        std::cerr << "zentaro sim: --continues takes a count, 0 or more\n";
+        return 2;
+    }
     if (opt.maxSeconds > 0) opt.seconds = opt.maxSeconds;
-    else if (levelRun && !opt.secondsGiven) opt.seconds = SimOptions::kLevelRunSeconds;
+    else if ((levelRun || opt.all) && !opt.secondsGiven) opt.seconds = SimOptions::kLevelRunSeconds;
     if (!(opt.seconds > 0) || opt.seconds > 24 * 3600) {
         std::cerr << "zentaro sim: --seconds / --max-seconds must be between 0 and 86400\n";
         return 2;
@@ -88,6 +109,7 @@ int RunSim(SimOptions opt) {
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
     services::OnlineServices::InstallForGame(world, opt.servicesFile);
+    if (opt.all) return RunSimAll(world, opt);
     for (const SimExtension& ext : SimExtensions()) {
         std::string error, sceneOverride;
         if (ext.prepare && !ext.prepare(world, opt, sceneOverride, error)) {
@@ -112,18 +134,7 @@ int RunSim(SimOptions opt) {
         }
     }
 
-    const auto frames = static_cast<long long>(std::llround(opt.seconds / kSimFrame));
-    long long frame = 0;
-    bool finishedEarly = false;
-    while (frame < frames && !finishedEarly) {
-        world.Step(kSimFrame);
-        ++frame;
-        const double t = static_cast<double>(frame) / 60.0;
-        for (const SimExtension& ext : SimExtensions())
-            if (ext.afterFrame) ext.afterFrame(world, t);
-        for (const SimExtension& ext : SimExtensions())
-            if (ext.finished && ext.finished(world)) finishedEarly = true;
-    }
+    const long long frame = StepSimFrames(world, opt.seconds);
 
     nlohmann::ordered_json report;
     report["scene"] = opt.scene;
@@ -141,16 +152,7 @@ int RunSim(SimOptions opt) {
         if (ext.report) ext.report(world, report);
 
     ApplicationQuitting::NotifyQuitting();  // what is kept in memory is stored before the world goes
-    const std::string text = report.dump(2);
-    std::cout << text << "\n";
-    if (!opt.reportFile.empty()) {
-        std::ofstream out(opt.reportFile);
-        if (!out || !(out << text << "\n")) {
-            std::cerr << "zentaro sim: cannot write the report to " << opt.reportFile << "\n";
-            return 1;
-        }
-    }
-    return 0;
+    return PrintSimReport(report, opt.reportFile);
 }
 
 int RunValidate(const std::string& dir) {
@@ -211,6 +213,8 @@ int main(int argc, char** argv) {
     simCmd->add_option("--seed", sim.seed, "seed of the traffic lights' first lamps (default: a fixed one)")
         ->check(CLI::Range(0LL, 4294967295LL));
     simCmd->add_flag("--list", sim.list, "print the states and their levels as JSON");
+    simCmd->add_flag("--all", sim.all, "play every level of every state in one process (demo drives)");
+    simCmd->add_option("--repeat", sim.repeat, "with --all: play all levels this many times over");
     simCmd->add_option("--vehicle", sim.vehicle, "vehicle prefab to drive");
     simCmd->add_option("--input", sim.inputFile, "input script (JSON)")->check(CLI::ExistingFile);
     simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");
@@ -246,8 +250,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Values CLI11 accepts but that cannot be meant: a usage error with the reason.
+    if (app.get_option("--data-dir")->count() > 0) {
+        std::error_code ec;
+        if (dataDir.empty()) {
+            std::cerr << "zentaro: --data-dir needs a folder (it was given an empty value)\n";
+            return 2;
+        }
+        if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec)) {
+            std::cerr << "zentaro: --data-dir '" << dataDir << "' is a file, not a folder\n";
+            return 2;
+        }
+    }
+
     if (*simCmd) {
         sim.secondsGiven = simCmd->get_option("--seconds")->count() > 0;
+        sim.maxSecondsGiven = simCmd->get_option("--max-seconds")->count() > 0;
         sim.dataDir = dataDir;
         sim.contentDir = contentDir;
         sim.servicesFile = servicesFile;

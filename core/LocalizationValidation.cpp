@@ -12,6 +12,7 @@
 #include "core/LanguageScript.h"
 #include "core/TextAsset.h"
 #include "engine/core/Content.h"
+#include "engine/core/JsonRead.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -41,45 +42,56 @@ bool HasText(const LanguageScript& table, const std::string& key) {
     return text && !text->empty();
 }
 
+// The string member `key` of an object, or "" when it is missing or of another kind.
+std::string StringMember(const Json& o, const char* key) {
+    const auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 const Json* ComponentOfType(const Json& components, std::string_view type) {
     for (const Json& c : components)
-        if (c.is_object() && c.value("type", std::string()) == type) return &c;
+        if (c.is_object() && StringMember(c, "type") == type) return &c;
     return nullptr;
 }
 
 // Collects the texts used as keys, and the LocalizationManager set-ups, anywhere in a document.
-void Walk(const Json& j, const std::string& file, std::vector<UsedKey>& keys,
+// Iterative: a document's depth is bounded by the JSON reader, but a walk needs no call stack.
+void Walk(const Json& doc, const std::string& file, std::vector<UsedKey>& keys,
           std::vector<const Json*>& managers) {
     const bool assetDoc = file.rfind("assets/", 0) == 0;
-    if (j.is_array()) {
-        for (const Json& e : j) Walk(e, file, keys, managers);
-        return;
-    }
-    if (!j.is_object()) return;
-    if (auto it = j.find("components"); it != j.end() && it->is_array()) {
-        for (const Json& c : *it) {
-            if (!c.is_object()) continue;
-            const std::string type = c.value("type", std::string());
-            if (type == "LocalizationManager") managers.push_back(&c);
-            if (type != "LocText") continue;
-            std::string key =
-                c.contains("key") && c["key"].is_string() ? Trim(c["key"].get<std::string>()) : "";
-            if (key.empty())
-                if (const Json* text = ComponentOfType(*it, "Text");
-                    text && (*text).contains("text") && (*text)["text"].is_string())
-                    key = (*text)["text"].get<std::string>();
-            if (!key.empty()) keys.push_back({key, file, "LocText"});
+    const auto& all = LocalizationValidation::kKeyFields;
+    const auto& assetOnly = LocalizationValidation::kAssetOnlyKeyFields;
+    std::vector<const Json*> pending{&doc};
+    while (!pending.empty()) {
+        const Json& j = *pending.back();
+        pending.pop_back();
+        if (j.is_array()) {
+            for (auto it = j.rbegin(); it != j.rend(); ++it) pending.push_back(&*it);
+            continue;
         }
-    }
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const auto& all = LocalizationValidation::kKeyFields;
-        const auto& assetOnly = LocalizationValidation::kAssetOnlyKeyFields;
-        const bool keyField = std::find(all.begin(), all.end(), it.key()) != all.end() &&
-                              (assetDoc || std::find(assetOnly.begin(), assetOnly.end(), it.key()) == assetOnly.end());
-        if (keyField && it->is_string() && !it->get<std::string>().empty())
-            keys.push_back({it->get<std::string>(), file, it.key()});
-        else
-            Walk(*it, file, keys, managers);
+        if (!j.is_object()) continue;
+        if (auto it = j.find("components"); it != j.end() && it->is_array()) {
+            for (const Json& c : *it) {
+                if (!c.is_object()) continue;
+                const std::string type = StringMember(c, "type");
+                if (type == "LocalizationManager") managers.push_back(&c);
+                if (type != "LocText") continue;
+                std::string key = Trim(StringMember(c, "key"));
+                if (key.empty())
+                    if (const Json* text = ComponentOfType(*it, "Text")) key = StringMember(*text, "text");
+                if (!key.empty()) keys.push_back({key, file, "LocText"});
+            }
+        }
+        std::vector<const Json*> children;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const bool keyField = std::find(all.begin(), all.end(), it.key()) != all.end() &&
+                                  (assetDoc || std::find(assetOnly.begin(), assetOnly.end(), it.key()) == assetOnly.end());
+            if (keyField && it->is_string() && !it->get<std::string>().empty())
+                keys.push_back({it->get<std::string>(), file, it.key()});
+            else if (it->is_structured())
+                children.push_back(&*it);
+        }
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
     }
 }
 
@@ -99,9 +111,9 @@ void ScanFolder(const fs::path& root, const std::string& folder, bool recursive,
         for (const auto& e : fs::directory_iterator(dir, ec)) add(e);
     std::sort(files.begin(), files.end());
     for (const fs::path& f : files) {
-        std::ifstream in(f);
-        Json doc = Json::parse(in, nullptr, false);
-        if (doc.is_discarded()) continue;  // the content loader reports unreadable files
+        Json doc;
+        std::string error;
+        if (!engine::ReadJsonFile(f.string(), "", doc, error)) continue;  // the content loader reports it
         docs.emplace_back(fs::relative(f, root, ec).generic_string(), std::move(doc));
     }
 }
@@ -120,12 +132,13 @@ void CheckManager(const Json& manager, const std::string& file, const fs::path& 
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& p = (*list)[i];
         if (!p.is_object()) continue;  // the content loader reports the wrong type
-        const Json type = p.value("LanguageType", Json(0));
+        const auto typeIt = p.find("LanguageType");
+        const Json type = typeIt != p.end() ? *typeIt : Json(0);
         if (!type.is_number_integer() || type.get<long long>() != static_cast<long long>(i))
             problems.push_back(where + "entry " + std::to_string(i) + " has LanguageType " + type.dump() +
                                "; entries must be in language order (0 English, 1 Hindi)");
         std::string error;
-        const std::string path = p.value("LocalizeTextAsset", std::string());
+        const std::string path = StringMember(p, "LocalizeTextAsset");
         if (!TextAsset::Load(root.string(), path, error))
             problems.push_back(where + "entry " + std::to_string(i) + ": " + error);
     }

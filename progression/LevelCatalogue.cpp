@@ -1,8 +1,10 @@
 #include "progression/LevelCatalogue.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 namespace Script::LicenseLevel {
 
@@ -25,8 +27,16 @@ std::vector<std::shared_ptr<LevelStateData>> LevelCatalogue::States() {
     std::vector<std::shared_ptr<LevelStateData>> states;
     for (const std::string& id : engine::AssetDatabase::AllIds()) {
         engine::LoadContext quiet("assets/" + id + ".json");  // other assets' problems are validate's
-        if (auto state = engine::AssetDatabase::Load<LevelStateData>(id, &quiet))
+        if (auto state = engine::AssetDatabase::Load<LevelStateData>(id, &quiet)) {
+            // A state's own problems (a level file that is cut short or broken) would make levels
+            // vanish from the game without a word: they are logged, once each.
+            static std::set<std::string> told;
+            for (const std::string& e : quiet.errors())
+                if (told.insert(e).second)
+                    engine::Log::Error("{} (the state '{}' is shown without what failed; run `zentaro validate`)", e,
+                                       state->stateName);
             states.push_back(std::move(state));
+        }
     }
     std::stable_sort(states.begin(), states.end(), [](const auto& a, const auto& b) {
         return a->id != b->id ? a->id < b->id : a->assetId() < b->assetId();

@@ -15,8 +15,10 @@ LevelSave LicenseLevelDataScriptable::GetSave() const {
     LevelSave fresh(levelName, key);
     if (!SaveManager::IsSavePresent(key)) fresh.Save(key);
     LevelSave stored = fresh.Load<LevelSave>();
-    // A record stored without its key (damaged or hand-edited) could not save itself again.
-    if (stored.mySaveKey.empty()) stored.mySaveKey = key;
+    // The record is saved again under the key computed here, never under the key it carries: a
+    // damaged or edited record naming another level would otherwise overwrite that level's result.
+    stored.SaveKey(key);
+    stored.mySaveKey = key;
     return stored;
 }
 

@@ -33,6 +33,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 template <class T>
 class RecordFields;
 
@@ -148,8 +150,9 @@ void JsonRecord::Read(const Json& json, T& record, std::vector<std::string>& pro
 
 template <DescribedRecord T>
 std::optional<T> JsonRecord::FromText(std::string_view text, std::vector<std::string>& problems) {
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    Json json;
+    std::string error;
+    if (!engine::ParseJson(text, "", json, error) || !json.is_object()) return std::nullopt;
     T record{};
     Read(json, record, problems);
     return record;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <fstream>
+
+#include "engine/core/JsonRead.h"
 
 namespace {
 struct ActionInfo {
@@ -79,8 +82,8 @@ std::optional<InputScript> InputScript::Parse(const nlohmann::json& j, std::stri
         const nlohmann::json& v = e["value"];
         if (v.is_boolean()) {
             entry.value = v.get<bool>() ? 1.0f : 0.0f;
-        } else if (v.is_number() && std::isfinite(v.get<double>())) {
-            entry.value = v.get<float>();
+        } else if (v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max()) {
+            entry.value = static_cast<float>(v.get<double>());
         } else {
             error = at + "\"value\" must be a number or a bool";
             return std::nullopt;
@@ -105,18 +108,8 @@ std::optional<InputScript> InputScript::Parse(const nlohmann::json& j, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read input script '" + file + "'";
-        return std::nullopt;
-    }
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = "input script '" + file + "' is not valid JSON: " + e.what();
-        return std::nullopt;
-    }
+    if (!engine::ReadJsonFile(file, "input script '" + file + "'", j, error)) return std::nullopt;
     auto s = Parse(j, error);
     if (!s) error = "input script '" + file + "': " + error;
     return s;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Reflection.h"
 
@@ -70,8 +71,8 @@ bool FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& v, LoadCont
         Keyframe k;
         bool autoTangents = true;
         auto number = [&](const Json& x, float& out, const char* what) {
-            if (!x.is_number() || !std::isfinite(x.get<double>())) {
-                ctx.Error("curve key " + std::to_string(i) + ": " + what + " must be a finite number");
+            if (!x.is_number() || !(std::abs(x.get<double>()) <= std::numeric_limits<float>::max())) {
+                ctx.Error("curve key " + std::to_string(i) + ": " + what + " must be a finite number within float range");
                 return false;
             }
             out = x.get<float>();

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
@@ -61,11 +62,19 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& id, LoadContext* o
     };
     if (!SafeId(id)) return fail("asset id '" + id + "' is not a plain relative id");
     const fs::path file = fs::path(d.root) / "assets" / (id + ".json");
-    std::ifstream in(file);
-    if (!in) return fail("asset '" + id + "' not found (" + file.string() + ")");
-    Json j = Json::parse(in, nullptr, false);
     LoadContext ctx(file.string());
-    if (j.is_discarded() || !j.is_object()) return fail("asset '" + id + "' is not a valid JSON object");
+    Json j;
+    std::string error;
+    std::vector<std::string> warnings;
+    const bool read = ReadJsonFile(file.string(), "asset '" + id + "' (" + file.string() + ")", j, error, &warnings);
+    for (const std::string& w : warnings) {
+        if (outer)
+            outer->Warning(w);
+        else
+            Log::Warning("{}", w);
+    }
+    if (!read) return fail(error);
+    if (!j.is_object()) return fail("asset '" + id + "' is not a JSON object");
     if (!j.contains("type") || !j["type"].is_string()) return fail("asset '" + id + "' has no \"type\"");
     const TypeEntry* type = FindType(j["type"].get<std::string>());
     if (!type) return fail("asset '" + id + "': unknown asset type '" + j["type"].get<std::string>() + "'");
@@ -73,7 +82,11 @@ std::shared_ptr<Asset> AssetDatabase::Load(const std::string& id, LoadContext* o
     asset->assetId_ = id;
     // Registered before its fields are read, so assets may refer to each other in cycles.
     d.loaded[id] = asset;
-    type->apply(*asset, j, ctx);
+    try {
+        type->apply(*asset, j, ctx);
+    } catch (const Json::exception& e) {
+        ctx.Error(std::string("unexpected value: ") + e.what());
+    }
     ctx.RunDeferred();
     for (auto& e : ctx.errors()) {
         if (outer)

@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,20 +26,26 @@ std::vector<Content::Check>& Checks() {
 const char* kObjectKeys[] = {"id", "name", "tag", "layer", "active", "position", "rotation", "scale",
                              "components", "children", "prefab", "overrides", "comment", nullptr};
 
-// Reads a JSON file; reports a missing file or a syntax error (with its byte offset).
+// Reads a JSON file through the one JSON reader: a missing file, a syntax error, a number out of
+// range or nesting too deep is an error of `ctx`; a duplicate key is a warning.
 bool ReadJsonFile(const fs::path& file, Json& out, LoadContext& ctx) {
-    std::ifstream in(file);
-    if (!in) {
-        ctx.Error("file not found: " + file.string());
-        return false;
-    }
+    std::string error;
+    std::vector<std::string> warnings;
+    const bool ok = engine::ReadJsonFile(file.string(), "", out, error, &warnings);
+    for (const std::string& w : warnings) ctx.Warning(w);
+    if (!ok) ctx.Error(error);
+    return ok;
+}
+
+// A JSON value of an unexpected kind deep inside a component's fields must not end the load:
+// whatever a reader let through is reported where it happened.
+template <class Fn>
+void Guarded(LoadContext& ctx, Fn&& fn) {
     try {
-        out = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        ctx.Error(std::string("not valid JSON: ") + e.what());
-        return false;
+        fn();
+    } catch (const Json::exception& e) {
+        ctx.Error(std::string("unexpected value: ") + e.what());
     }
-    return true;
 }
 
 // Names that could walk out of the content folder are refused.
@@ -172,7 +179,7 @@ private:
             ctx_.PopField();
         }
         ctx_.PushField(type);
-        entry->apply(*raw, c, ctx_);
+        Guarded(ctx_, [&] { entry->apply(*raw, c, ctx_); });
         ctx_.PopField();
         if (c.contains("id")) {
             if (!c["id"].is_string()) {
@@ -241,7 +248,7 @@ private:
                     continue;
                 }
                 ctx_.PushField(ct.key());
-                entry->apply(*comp, ct.value(), ctx_);
+                Guarded(ctx_, [&] { entry->apply(*comp, ct.value(), ctx_); });
                 ctx_.PopField();
             }
         }
@@ -255,6 +262,7 @@ private:
 };
 
 void LogErrors(const LoadContext& ctx) {
+    for (auto& w : ctx.warnings()) Log::Warning("{}", w);
     for (auto& e : ctx.errors()) Log::Error("{}", e);
 }
 
@@ -319,8 +327,13 @@ bool Content::Install(World& world, const std::string& root) {
     bool ok = true;
     if (ReadJsonFile(fs::path(root) / "build.json", doc, ctx)) {
         if (doc.is_object() && doc.contains("scenes") && doc["scenes"].is_array()) {
-            for (auto& s : doc["scenes"])
-                if (s.is_string()) scenes.push_back(s.get<std::string>());
+            for (auto& s : doc["scenes"]) {
+                if (!s.is_string()) continue;
+                if (SafeName(s.get<std::string>()))
+                    scenes.push_back(s.get<std::string>());
+                else
+                    ctx.Error("scene '" + s.get<std::string>() + "' is not a plain name below scenes/; left out");
+            }
         } else {
             ctx.Error("expected {\"scenes\": [names...]}");
         }
@@ -352,9 +365,10 @@ std::vector<std::string> Content::Validate(const std::string& root) {
         return problems;
     }
     auto collect = [&](const LoadContext& ctx) {
+        for (auto& w : ctx.warnings()) problems.push_back(w);
         for (auto& e : ctx.errors()) problems.push_back(e);
     };
-    {
+    try {
         World world;  // a scratch world: objects are built, no game code runs
         world.SetLifecycleSuppressed(true);
         // Build list.
@@ -372,8 +386,17 @@ std::vector<std::string> Content::Validate(const std::string& root) {
                     }
                     const std::string n = s.get<std::string>();
                     if (!listed.insert(n).second) bctx.Error("scene '" + n + "' is listed twice");
-                    if (!CodeScenes().count(n) && !fs::exists(fs::path(root) / "scenes" / (n + ".json")))
-                        bctx.Error("scene '" + n + "' is in the build list but has no scenes/" + n + ".json");
+                    if (CodeScenes().count(n)) continue;
+                    // Looked at only inside the content folder; a name that would leave it is refused
+                    // here, as the game refuses it when loading.
+                    if (!SafeName(n)) {
+                        bctx.Error("scene '" + n + "' is not a plain name below scenes/ (no '..', not absolute)");
+                        continue;
+                    }
+                    std::error_code fec;
+                    if (!fs::is_regular_file(fs::path(root) / "scenes" / (n + ".json"), fec))
+                        bctx.Error("scene '" + n + "' is in the build list but has no scenes/" + n + ".json" +
+                                   (fec && fec != std::errc::no_such_file_or_directory ? " (" + fec.message() + ")" : ""));
                 }
             }
         }
@@ -415,6 +438,9 @@ std::vector<std::string> Content::Validate(const std::string& root) {
             collect(ctx);
         }
         for (auto& check : Checks()) check(root, problems);
+    } catch (const std::exception& e) {
+        // A check that meets something it did not expect still ends with a report, not a crash.
+        problems.push_back(root + ": validation stopped: " + e.what());
     }
     AssetDatabase::Clear();
     AssetDatabase::SetContentRoot(savedRoot);

@@ -3,6 +3,7 @@
 // fixes). Free of the JSON library: code that only makes a context and reads its errors needs
 // nothing more (fields themselves are read through Reflection.h).
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,9 @@ public:
 
     void Error(const std::string& message);
     const std::vector<std::string>& errors() const { return errors_; }
+    // Problems that do not stop the load (a duplicate JSON key); validate reports them too.
+    void Warning(const std::string& message) { warnings_.push_back(Where() + ": " + message); }
+    const std::vector<std::string>& warnings() const { return warnings_; }
     bool ok() const { return errors_.empty(); }
 
     // Location used in messages: "file: object 'Car' > CarController.maxSpeed".
@@ -43,13 +47,15 @@ public:
     void RegisterId(const std::string& id, GameObject* g);
     void RegisterComponentId(const std::string& id, Component* c);
     GameObject* FindObject(const std::string& id) const;   // "id" or "id/child/path"
+    // Longer references are refused unread (they could only be a mistake or an attack).
+    static constexpr std::size_t kMaxReferenceLength = 1024;
     Component* FindComponentById(const std::string& id) const;
     // Prefab instances: ids inside an instance are registered as "instance/inner" too.
     std::string idPrefix;
 
 private:
     std::string file_;
-    std::vector<std::string> errors_;
+    std::vector<std::string> errors_, warnings_;
     std::vector<std::string> objects_, fields_;
     struct ListGuard {
         const void* list;
@@ -63,7 +69,7 @@ private:
     std::vector<DeferredFix> deferred_;
     std::vector<ListGuard> openLists_;
     std::unordered_map<const void*, unsigned> listGenerations_;
-    std::vector<std::pair<std::string, GameObject*>> ids_;
+    std::unordered_map<std::string, GameObject*> ids_;  // a later registration of an id wins
     std::vector<std::pair<std::string, Component*>> componentIds_;
 };
 

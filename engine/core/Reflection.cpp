@@ -54,24 +54,21 @@ void LoadContext::RunDeferred() {
     }
 }
 
-void LoadContext::RegisterId(const std::string& id, GameObject* g) { ids_.emplace_back(idPrefix + id, g); }
+void LoadContext::RegisterId(const std::string& id, GameObject* g) { ids_[idPrefix + id] = g; }
 void LoadContext::RegisterComponentId(const std::string& id, Component* c) {
     componentIds_.emplace_back(idPrefix + id, c);
 }
 
 GameObject* LoadContext::FindObject(const std::string& id) const {
-    // Longest registered id that is a prefix of `id` at a '/' boundary, then a child path.
-    for (auto it = ids_.rbegin(); it != ids_.rend(); ++it)
-        if (it->first == id) return it->second;
-    for (auto slash = id.rfind('/'); slash != std::string::npos; slash = id.rfind('/', slash - 1)) {
-        const std::string head = id.substr(0, slash);
-        for (auto it = ids_.rbegin(); it != ids_.rend(); ++it) {
-            if (it->first == head) {
-                Transform* t = it->second->transform().Find(id.substr(slash + 1));
-                return t ? &t->gameObject() : nullptr;
-            }
-        }
-        if (slash == 0) break;
+    if (id.size() > kMaxReferenceLength) return nullptr;
+    if (auto it = ids_.find(id); it != ids_.end()) return it->second;
+    // The longest registered id that is a prefix of `id` at a '/' boundary, then a child path.
+    // Each prefix is one hash lookup; with the length cap that bounds the work of a reference.
+    for (auto slash = id.rfind('/'); slash != std::string::npos && slash > 0; slash = id.rfind('/', slash - 1)) {
+        auto it = ids_.find(id.substr(0, slash));
+        if (it == ids_.end()) continue;
+        Transform* t = it->second->transform().Find(std::string_view(id).substr(slash + 1));
+        return t ? &t->gameObject() : nullptr;
     }
     return nullptr;
 }
@@ -134,7 +131,12 @@ bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx) {
             ctx.Error("expected numbers only in the list, found " + JsonTypeName(j[static_cast<std::size_t>(i)]));
             return false;
         }
-        out[i] = j[static_cast<std::size_t>(i)].get<float>();
+        const double d = j[static_cast<std::size_t>(i)].get<double>();
+        if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+            ctx.Error("a number in the list is out of range");
+            return false;
+        }
+        out[i] = static_cast<float>(d);
     }
     return true;
 }
@@ -171,6 +173,11 @@ void DeferObjectRef(const Json& j, Ref<GameObject>& ref, LoadContext& ctx) {
         return;
     }
     const std::string id = j.get<std::string>();
+    if (id.size() > LoadContext::kMaxReferenceLength) {
+        ctx.Error("a reference may be at most " + std::to_string(LoadContext::kMaxReferenceLength) +
+                  " characters long, found " + std::to_string(id.size()));
+        return;
+    }
     const std::string where = ctx.Where();
     const std::string prefix = ctx.idPrefix;
     ctx.Defer([&ref, id, where, prefix](LoadContext& c) {
@@ -195,6 +202,11 @@ void DeferComponentRef(const Json& j, LoadContext& ctx, std::function<bool(Compo
         return;
     }
     const std::string id = j.get<std::string>();
+    if (id.size() > LoadContext::kMaxReferenceLength) {
+        ctx.Error("a reference may be at most " + std::to_string(LoadContext::kMaxReferenceLength) +
+                  " characters long, found " + std::to_string(id.size()));
+        return;
+    }
     const std::string where = ctx.Where();
     const std::string prefix = ctx.idPrefix;
     std::string wanted = typeName;

@@ -190,7 +190,12 @@ template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static bool Read(const Json& j, V& v, LoadContext& ctx) {
         if (j.is_number()) {
-            v = j.get<V>();
+            const double d = j.get<double>();
+            if (std::abs(d) > static_cast<double>(std::numeric_limits<V>::max())) {
+                ctx.Error("number out of range for this field");
+                return false;
+            }
+            v = static_cast<V>(d);
             return true;
         }
         ctx.Error("expected a number, found " + JsonTypeName(j));
@@ -202,7 +207,10 @@ template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
     static bool Read(const Json& j, V& v, LoadContext& ctx) {
         if (j.is_number_integer() || j.is_number_unsigned()) {
-            v = static_cast<V>(j.get<long long>());
+            // Read as the underlying integer, so that a value it cannot hold is an error.
+            std::underlying_type_t<V> raw{};
+            if (!FieldCodec<std::underlying_type_t<V>>::Read(j, raw, ctx)) return false;
+            v = static_cast<V>(raw);
             return true;
         }
         ctx.Error("expected an enumeration value (integer), found " + JsonTypeName(j));

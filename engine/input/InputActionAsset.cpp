@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputActionLoader.h"
 
@@ -32,18 +33,7 @@ bool PlainName(const std::string& n) {
 }
 
 bool ReadJson(const std::string& path, nlohmann::json& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be opened";
-        return false;
-    }
-    try {
-        out = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        error = path + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
-    return true;
+    return engine::ReadJsonFile(path, path, out, error);
 }
 
 // `zentaro validate` checks every action table as well.

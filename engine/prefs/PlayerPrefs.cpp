@@ -36,6 +36,10 @@ bool PlayerPrefs::IsPersistent() {
     return Store().IsPersistent();
 }
 
+bool PlayerPrefs::ProgressNotSaved() {
+    return Current() && Current()->ProgressNotSaved();
+}
+
 std::filesystem::path PlayerPrefs::DefaultDataDir() {
     std::filesystem::path dir = UserDirs::Base("XDG_DATA_HOME", ".local/share");
     if (dir.empty()) {

@@ -25,6 +25,10 @@ public:
     static void Close();
     // True while the current store keeps its values in a file.
     static bool IsPersistent();
+    // True when progress made now will not be kept: the store opened read-only or fell back to
+    // memory, or a write failed (a full disk). The game shows a notice while this holds. The
+    // in-memory store in use before Open() does not count: nothing was asked to be saved yet.
+    static bool ProgressNotSaved();
     // "$XDG_DATA_HOME/zentaro", or "$HOME/.local/share/zentaro" when XDG_DATA_HOME is unset, empty or
     // relative (relative values are invalid by the XDG rules).
     static std::filesystem::path DefaultDataDir();

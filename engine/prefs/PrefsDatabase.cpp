@@ -26,10 +26,12 @@ constexpr std::string_view kSidecars[] = {"-wal", "-shm"};
 // disk full, I/O) may be passing and never justify moving a file away.
 Problem Classify(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
+            return Problem::Damaged;
         case SQLITE_READONLY:
+            return Problem::ReadOnly;
+        case SQLITE_NOTADB:
+        case SQLITE_CANTOPEN:
         case SQLITE_FORMAT:
             return Problem::Unusable;
         default:
@@ -189,12 +191,12 @@ Opened PrefsDatabase::OpenFile(const fs::path& file) {
     rc = Configure(db);
     if (rc != SQLITE_OK) return FailRc(db, rc, "configuring the connection");
     if (sqlite3_db_readonly(db, "main") == 1)
-        return Fail(db, Problem::Unusable, "the file cannot be written");
+        return Fail(db, Problem::ReadOnly, "the file cannot be written");
 
     std::string damage;
     rc = QuickCheck(db, damage);
     if (rc != SQLITE_OK) return FailRc(db, rc, "checking the file");
-    if (!damage.empty()) return Fail(db, Problem::Unusable, "the file is damaged: " + damage);
+    if (!damage.empty()) return Fail(db, Problem::Damaged, "the file is damaged: " + damage);
 
     Layout layout = Layout::Fresh;
     std::string detail;
@@ -225,6 +227,117 @@ Opened PrefsDatabase::OpenInMemory() {
     rc = Configure(db);
     if (rc != SQLITE_OK) return FailRc(db, rc, "configuring the connection");
     return SetUpFresh(db);
+}
+
+// "file:" URI of a path, with the characters a URI gives a meaning to percent-encoded.
+static std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.native()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f)
+            uri += fmt::format("%{:02X}", c);
+        else
+            uri += static_cast<char>(c);
+    }
+    return uri + query;
+}
+
+Opened PrefsDatabase::OpenReadOnlyCopy(const fs::path& file) {
+    sqlite3* src = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &src, SQLITE_OPEN_READONLY, nullptr);
+    // A WAL store in a folder that may not be written cannot get its -shm file: read it as an
+    // unchanging file instead (no other game can be writing where this one may not).
+    if (rc == SQLITE_OK && sqlite3_exec(src, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(src);
+        src = nullptr;
+        rc = sqlite3_open_v2(FileUri(file, "?immutable=1").c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+    if (rc != SQLITE_OK) return FailRc(src, rc, "opening the file to read");
+    rc = Configure(src);
+    if (rc != SQLITE_OK) return FailRc(src, rc, "configuring the connection");
+    std::string damage;
+    rc = QuickCheck(src, damage);
+    if (rc != SQLITE_OK) return FailRc(src, rc, "checking the file");
+    if (!damage.empty()) return Fail(src, Problem::Damaged, "the file is damaged: " + damage);
+    Layout layout = Layout::Fresh;
+    std::string detail;
+    rc = ReadLayout(src, layout, detail);
+    if (rc != SQLITE_OK) return FailRc(src, rc, "reading the schema");
+    if (layout == Layout::Foreign) return Fail(src, Problem::Unusable, detail);
+
+    Opened copy = OpenInMemory();
+    if (copy.db == nullptr) return Fail(src, copy.problem, copy.reason);
+    if (layout == Layout::Ours) {
+        // The in-memory database already has the schema; the backup replaces it page for page.
+        sqlite3_backup* backup = sqlite3_backup_init(copy.db, "main", src, "main");
+        rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy.db);
+        const int finish = backup != nullptr ? sqlite3_backup_finish(backup) : rc;
+        if (rc != SQLITE_DONE || finish != SQLITE_OK) {
+            std::string reason = "copying the file into memory: " + ErrorText(copy.db, rc == SQLITE_DONE ? finish : rc);
+            sqlite3_close_v2(copy.db);
+            return Fail(src, Classify(rc == SQLITE_DONE ? finish : rc), std::move(reason));
+        }
+    }
+    sqlite3_close_v2(src);
+    return copy;
+}
+
+int PrefsDatabase::CopyReadableRows(const fs::path& damaged, sqlite3* db, std::string& note) {
+    sqlite3* src = nullptr;
+    if (sqlite3_open_v2(damaged.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK || Configure(src) != SQLITE_OK) {
+        note = "the damaged file could not be opened to read: " + std::string(sqlite3_errmsg(src));
+        sqlite3_close_v2(src);
+        return 0;
+    }
+    struct Row {
+        std::string key;
+        int kind;
+        int type;
+        sqlite3_int64 i;
+        double f;
+        std::string text;
+    };
+    std::vector<Row> rows;
+    std::vector<std::string> failures;
+    for (const char* sql : {"SELECT key, kind, value FROM prefs ORDER BY key ASC",
+                            "SELECT key, kind, value FROM prefs ORDER BY key DESC"}) {
+        const int rc = Query(src, sql, [&](sqlite3_stmt* s) {
+            if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return;
+            Row r{ColumnText(s, 0), sqlite3_column_int(s, 1), sqlite3_column_type(s, 2),
+                  sqlite3_column_int64(s, 2), sqlite3_column_double(s, 2), ColumnText(s, 2)};
+            if (r.kind >= 0 && r.kind <= 2) rows.push_back(std::move(r));
+        });
+        if (rc != SQLITE_OK) failures.push_back(ErrorText(src, rc));
+    }
+    sqlite3_close_v2(src);
+
+    int kept = 0;
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert,
+                           nullptr) == SQLITE_OK) {
+        for (const Row& r : rows) {
+            sqlite3_bind_text64(insert, 1, r.key.data(), r.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_bind_int(insert, 2, r.kind);
+            switch (r.type) {
+                case SQLITE_INTEGER: sqlite3_bind_int64(insert, 3, r.i); break;
+                case SQLITE_FLOAT: sqlite3_bind_double(insert, 3, r.f); break;
+                default: sqlite3_bind_text64(insert, 3, r.text.data(), r.text.size(), SQLITE_STATIC, SQLITE_UTF8); break;
+            }
+            if (sqlite3_step(insert) == SQLITE_DONE && sqlite3_changes(db) > 0) ++kept;
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            kept = 0;
+        }
+    } else {
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    note = fmt::format("{} stored value(s) could be read back", kept);
+    if (!failures.empty()) note += " (reading stopped at: " + failures.front() + ")";
+    return kept;
 }
 
 std::optional<fs::path> PrefsDatabase::MoveAside(const fs::path& file, std::string& error) {

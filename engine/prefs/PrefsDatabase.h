@@ -21,7 +21,9 @@ class PrefsDatabase {
 public:
     enum class Problem {
         None,         // opened and checked; db is set
-        Unusable,     // the file is damaged, not a database, has another schema or cannot be opened
+        Unusable,     // the file is not a database, has another schema or cannot be opened
+        Damaged,      // our store, but pages of it fail the check: some rows may still read
+        ReadOnly,     // a healthy file (or folder) that this process may not write
         Unavailable,  // the store could not be opened for a reason outside the file
     };
     struct Opened {
@@ -43,6 +45,13 @@ public:
     static Opened OpenFile(const std::filesystem::path& file);
     // An in-memory database with the schema.
     static Opened OpenInMemory();
+    // Opens a file that may not be written, checks it as OpenFile does, and copies it into an
+    // in-memory database that takes the game's writes (they are lost when it closes).
+    static Opened OpenReadOnlyCopy(const std::filesystem::path& file);
+    // Reads what rows of a damaged store still read (from both ends of the table, as a damaged page
+    // in the middle stops a scan) and writes them into db, which has the schema. Returns how many
+    // rows were kept.
+    static int CopyReadableRows(const std::filesystem::path& damaged, sqlite3* db, std::string& note);
 
     // Renames file to "<file>.corrupt-<UTC time>" and its -wal/-shm files alongside. A -wal or -shm
     // that cannot be moved is deleted, because SQLite would replay a stale WAL into the fresh file.

@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -85,37 +86,68 @@ void PrefsStore::CloseDatabase() {
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& dataDir) {
     const fs::path file = dataDir / kFileName;
-    std::string why;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec) {
-        why = "the data folder could not be created: " + ec.message();
-    } else {
-        PrefsDatabase::Opened opened = PrefsDatabase::OpenFile(file);
-        if (opened.problem == PrefsDatabase::Problem::Unusable) {
-            std::string moveError;
-            if (auto moved = PrefsDatabase::MoveAside(file, moveError)) {
-                Log::Error(
-                    "Preference store {} could not be used ({}); moved it to {} and started a fresh store",
-                    file.string(), opened.reason, moved->string());
-                opened = PrefsDatabase::OpenFile(file);
-            } else {
-                opened.reason += "; moving it aside failed: " + moveError;
-            }
-        }
-        if (opened.db != nullptr) {
-            std::unique_ptr<PrefsStore> store(new PrefsStore(opened.db, file));
-            if (store->db_ != nullptr) return store;
-            why = "its statements could not be prepared";
+    if (ec) return Fallback("the data folder " + dataDir.string() + " could not be created: " + ec.message());
+    if (!fs::is_directory(dataDir, ec))
+        return Fallback("the data folder " + dataDir.string() + " is not a folder");
+
+    const bool exists = fs::exists(file, ec);
+    // Permissions are no damage: a file this process may not read or write stays as it is.
+    if (exists && ::access(file.c_str(), R_OK) != 0)
+        return Fallback("the preference store " + file.string() + " may not be read");
+    // Unwritable for this process, or marked read-only by its owner (which even root respects here).
+    auto unwritable = [](const fs::path& p) {
+        std::error_code e;
+        const fs::perms perms = fs::status(p, e).permissions();
+        return ::access(p.c_str(), W_OK) != 0 || (!e && (perms & fs::perms::owner_write) == fs::perms::none);
+    };
+    const bool readOnly = exists ? unwritable(file) || unwritable(dataDir) : unwritable(dataDir);
+    PrefsDatabase::Opened opened;
+    if (readOnly && !exists) return Fallback("the data folder " + dataDir.string() + " may not be written");
+    if (!readOnly) opened = PrefsDatabase::OpenFile(file);
+    if (readOnly || opened.problem == PrefsDatabase::Problem::ReadOnly) {
+        PrefsDatabase::Opened copy = PrefsDatabase::OpenReadOnlyCopy(file);
+        if (copy.db == nullptr)
+            return Fallback("the preference store " + file.string() + " may not be written and could not be read (" +
+                            copy.reason + ")");
+        std::unique_ptr<PrefsStore> store(new PrefsStore(copy.db, {}));
+        if (store->db_ == nullptr) return Fallback("its statements could not be prepared");
+        store->readOnly_ = true;
+        store->notSavedReason_ = "the preference store " + file.string() + " may not be written";
+        Log::Error("{}: the game plays from a copy in memory, and progress made now is not saved",
+                   store->notSavedReason_);
+        return store;
+    }
+    if (opened.problem == PrefsDatabase::Problem::Unusable || opened.problem == PrefsDatabase::Problem::Damaged) {
+        const bool damaged = opened.problem == PrefsDatabase::Problem::Damaged;
+        const std::string why = opened.reason;
+        std::string moveError;
+        if (auto moved = PrefsDatabase::MoveAside(file, moveError)) {
+            opened = PrefsDatabase::OpenFile(file);
+            std::string kept;
+            if (damaged && opened.db != nullptr) PrefsDatabase::CopyReadableRows(*moved, opened.db, kept);
+            Log::Error("Preference store {} could not be used ({}); moved it to {} and started a fresh store{}",
+                       file.string(), why,
+                       moved->string(), kept.empty() ? "" : "; " + kept);
         } else {
-            why = opened.reason;
+            opened.reason += "; moving it aside failed: " + moveError;
         }
     }
-    Log::Error(
-        "Could not open the preference store {} ({}); preferences are kept in memory only and are lost "
-        "when the game closes",
-        file.string(), why);
-    return OpenInMemory();
+    if (opened.db == nullptr) return Fallback(opened.reason);
+    std::unique_ptr<PrefsStore> store(new PrefsStore(opened.db, file));
+    if (store->db_ == nullptr) return Fallback("its statements could not be prepared");
+    return store;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Fallback(std::string reason) {
+    Log::Error("Could not open the preference store ({}); preferences are kept in memory only and are lost "
+               "when the game closes",
+               reason);
+    std::unique_ptr<PrefsStore> store = OpenInMemory();
+    store->fallback_ = true;
+    store->notSavedReason_ = std::move(reason);
+    return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
@@ -124,6 +156,12 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
         Log::Error("Could not create an in-memory preference store ({}); preferences are not kept",
                    opened.reason);
     return std::unique_ptr<PrefsStore>(new PrefsStore(opened.db, {}));
+}
+
+void PrefsStore::LimitPagesForTesting(int pages) {
+    if (db_ == nullptr) return;
+    const std::string sql = "PRAGMA max_page_count = " + std::to_string(pages);
+    sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 void PrefsStore::ReportFailure(const char* what, std::string_view key, int rc) {
@@ -139,8 +177,13 @@ bool PrefsStore::BindKey(sqlite3_stmt* stmt, std::string_view key, const char* w
 
 bool PrefsStore::StepWrite(sqlite3_stmt* stmt, std::string_view key, const char* what) {
     const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) ReportFailure(what, key, rc);
-    return rc == SQLITE_DONE;
+    if (rc == SQLITE_DONE) return true;
+    ReportFailure(what, key, rc);
+    if (!writeFailed_) {
+        writeFailed_ = true;
+        notSavedReason_ = std::string("writing to the preference store failed: ") + sqlite3_errstr(rc);
+    }
+    return false;
 }
 
 bool PrefsStore::FindRow(std::string_view key, PrefKind kind) {

@@ -14,10 +14,16 @@
 // parameters, never as SQL text. The statements are prepared once; a steady-state write binds the
 // caller's bytes without copying them and allocates nothing on our side.
 //
-// Opening never fails towards the caller: a file that is not a database, is damaged, cannot be
-// opened or holds another schema is moved aside (renamed to "<file>.corrupt-<UTC time>", together
-// with its -wal and -shm files) and a fresh store is created in its place; when even that is not
-// possible the store lives in memory only. Both cases are logged as errors.
+// Opening never fails towards the caller: a file that is not a database, cannot be opened or holds
+// another schema is moved aside (renamed to "<file>.corrupt-<UTC time>", together with its -wal
+// and -shm files) and a fresh store is created in its place. A damaged store is moved aside the
+// same way, and every row that still reads is copied into the fresh one. A healthy store that may
+// not be written (a read-only file or folder) is never moved: it is copied into memory and played
+// from there. When no file can be used the store lives in memory only. All of these are logged.
+//
+// ProgressNotSaved() tells the game (and through it the player) that what is written now will not
+// be there next time: the store is a read-only copy, a fallback in memory, or a write has failed
+// (a full disk, an I/O error).
 //
 // A store is used from one thread (the main thread); it is not synchronised.
 
@@ -53,6 +59,10 @@ public:
     bool IsPersistent() const { return !filePath_.empty(); }
     // The database file, empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return filePath_; }
+    // True when the game's writes are not being kept (see the top of this file).
+    bool ProgressNotSaved() const { return readOnly_ || fallback_ || writeFailed_; }
+    // Why, for the log and the notice ("" when progress is saved).
+    const std::string& NotSavedReason() const { return notSavedReason_; }
 
     int GetInt(std::string_view key, int defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.f);
@@ -63,6 +73,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key);
+    // Tests: caps the database at this many pages, so that writes fail as on a full disk.
+    void LimitPagesForTesting(int pages);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -87,8 +99,15 @@ private:
     void ReportFailure(const char* what, std::string_view key, int rc);
     void CloseDatabase();
 
+    // A memory store standing in for a file that could not be used.
+    static std::unique_ptr<PrefsStore> Fallback(std::string reason);
+
     sqlite3* db_ = nullptr;
     std::filesystem::path filePath_;
+    bool readOnly_ = false;     // played from an in-memory copy of a read-only file
+    bool fallback_ = false;     // the file could not be used at all
+    bool writeFailed_ = false;  // a write to the file failed (kept until the store closes)
+    std::string notSavedReason_;
     Statements stmts_;
 };
 

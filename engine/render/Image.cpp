@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -58,18 +59,46 @@ bool Image::SavePng(const std::string& path) const {
     return ok;
 }
 
-Image Image::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Log::Error("Cannot read image '{}': {}", path, IMG_GetError());
-        return {};
+bool Image::CheckPngHeader(const std::uint8_t* b, std::size_t size, std::string& error) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 33 || std::memcmp(b, kSignature, 8) != 0) {
+        error = "not a PNG picture";
+        return false;
     }
+    auto be32 = [&](std::size_t at) {
+        return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+               std::uint32_t{b[at + 3]};
+    };
+    // The first chunk of every PNG is IHDR (13 bytes): width, height, bit depth, colour type, ...
+    if (be32(8) != 13 || std::memcmp(b + 12, "IHDR", 4) != 0) {
+        error = "a PNG without its header chunk (IHDR)";
+        return false;
+    }
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > static_cast<std::uint32_t>(kMaxSide) || h > static_cast<std::uint32_t>(kMaxSide) ||
+        static_cast<long long>(w) * h > kMaxPixels) {
+        error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels; at most " +
+                std::to_string(kMaxSide) + " per side and " + std::to_string(kMaxPixels) + " in all are read";
+        return false;
+    }
+    return true;
+}
+
+Image Image::Decode(const std::uint8_t* bytes, std::size_t size, const std::string& what, std::string* error) {
+    std::string why;
+    auto fail = [&](std::string reason) {
+        if (error) *error = what + ": " + reason;
+        return Image{};
+    };
+    if (size > kMaxFileBytes) return fail(std::to_string(size) + " bytes is more than a picture may have");
+    if (!CheckPngHeader(bytes, size, why)) return fail(why);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!rw) return fail(SDL_GetError());
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, /*freesrc=*/1, "PNG");
+    if (!loaded) return fail(std::string("cannot be decoded: ") + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("Cannot convert image '{}': {}", path, SDL_GetError());
-        return {};
-    }
+    if (!rgba) return fail(std::string("cannot be converted: ") + SDL_GetError());
     Image img(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
@@ -79,6 +108,29 @@ Image Image::Load(const std::string& path) {
             static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return img;
+}
+
+Image Image::Load(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Log::Error("Cannot read image '{}': {}", path, ec.message());
+        return {};
+    }
+    if (size > kMaxFileBytes) {
+        Log::Error("Cannot read image '{}': {} bytes is more than a picture may have", path, size);
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        Log::Error("Cannot read image '{}'", path);
+        return {};
+    }
+    std::string error;
+    Image img = Decode(bytes.data(), bytes.size(), "image '" + path + "'", &error);
+    if (img.empty()) Log::Error("Cannot read {}", error);
     return img;
 }
 

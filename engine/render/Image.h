@@ -1,6 +1,8 @@
 #pragma once
 // Image: RGBA8 pixels in memory, top row first, with PNG save and load (SDL2_image).
+// Loading checks the file size and the PNG header against the limits below first.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,8 +31,20 @@ public:
 
     // Writes a PNG, creating missing parent folders. False (logged) on failure.
     bool SavePng(const std::string& path) const;
-    // Reads any format SDL2_image knows; an empty image (logged) on failure.
+    // Pictures larger than this are refused before they are decoded: a PNG header may claim any
+    // size, and the decoder would try to allocate it.
+    static constexpr int kMaxSide = 8192;                          ///< pixels per side
+    static constexpr long long kMaxPixels = 4096LL * 4096;         ///< width x height
+    static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;  ///< bytes of the file
+
+    // Reads a PNG file; an empty image (logged) on failure.
     static Image Load(const std::string& path);
+    // Decodes PNG bytes; `what` names them in messages. An empty image and `error` set (when
+    // given) on failure; nothing is logged.
+    static Image Decode(const std::uint8_t* bytes, std::size_t size, const std::string& what,
+                        std::string* error = nullptr);
+    // Checks a PNG's signature and header (IHDR) for the limits above without decoding.
+    static bool CheckPngHeader(const std::uint8_t* bytes, std::size_t size, std::string& error);
 
 private:
     static int Count(int w, int h) { return (w > 0 && h > 0) ? w * h : 0; }

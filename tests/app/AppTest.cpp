@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -69,4 +70,82 @@ TEST(App, BadArgumentsGiveUsageAndExitCodeTwo) {
         EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
         EXPECT_FALSE(r.out.empty()) << args;
     }
+}
+
+// Values the parser takes but that cannot be meant are usage errors that say why.
+TEST(App, OddValuesAreUsageErrorsWithTheReason) {
+    const fs::path data = TempDir("odd");
+    std::ofstream(data / "a-file") << "x";
+    const std::string dd = " --data-dir " + data.string();
+    const struct {
+        std::string args;
+        std::string reason;
+    } cases[] = {
+        {"sim --state Delhi --level OpenGround --autopilot --max-seconds -1" + dd, "--max-seconds must be"},
+        {"sim --state Delhi --level OpenGround --autopilot --max-seconds nan" + dd, "--max-seconds must be"},
+        {"sim --scene Sandbox --data-dir \"\"", "--data-dir needs a folder"},
+        {"sim --list --scene Sandbox" + dd, "--list prints the states and levels"},
+        {"sim --scene Sandbox --data-dir " + (data / "a-file").string(), "is a file, not a folder"},
+        {"sim --all --scene Sandbox" + dd, "--all / --repeat"},
+        {"sim --repeat 0" + dd, "--repeat takes a count"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunZentaro(c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.reason), std::string::npos) << c.args << "\n" << r.out;
+    }
+    fs::remove_all(data);
+}
+
+// A level's own demo route, given back to --route, drives as the level's demo does: its "signal"
+// names the traffic light by the scene file's id.
+TEST(App, ALevelsOwnDemoRouteWorksAsARoute) {
+    const fs::path data = TempDir("own-route");
+    std::ifstream in(std::string(ZEN_CONTENT_DIR) + "/scenes/gameScene.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json points;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& o) {
+        for (const auto& c : o.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "DemoRoute" && points.is_null()) points = c["points"];
+        for (const auto& child : o.value("children", nlohmann::json::array())) find(child);
+    };
+    for (const auto& o : scene["objects"])
+        if (o.value("id", "") == "rr") find(o);
+    ASSERT_TRUE(points.is_array()) << "the Ring Road layout has a demo route";
+    ASSERT_NE(points.dump().find("\"signal\":\"rr.light\""), std::string::npos);
+    std::ofstream(data / "route.json") << nlohmann::json{{"points", points}}.dump();
+    const Result r = RunZentaro("sim --state Delhi --level \"Ring Road\" --route " + (data / "route.json").string() +
+                                " --data-dir " + data.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(ReportOf(r.out)["outcome"], "success") << r.out;
+    fs::remove_all(data);
+}
+
+// A level file cut short makes its level missing from the game; the game says which file and why.
+TEST(App, ATruncatedLevelFileIsToldAtRunTime) {
+    const fs::path dir = TempDir("truncated");
+    fs::copy(ZEN_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
+    const fs::path level = dir / "content" / "assets" / "levels" / "Delhi" / "Final.json";
+    fs::resize_file(level, fs::file_size(level) / 2);
+    const Result r = RunZentaro("sim --list --content " + (dir / "content").string() + " --data-dir " + dir.string());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("levels/Delhi/Final"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("not valid JSON"), std::string::npos) << r.out;
+    fs::remove_all(dir);
+}
+
+// Every level twice in one process: all pass, and what is left between rounds does not grow.
+TEST(App, SimAllPlaysEveryLevelAndLeavesNothingBehind) {
+    const fs::path data = TempDir("all");
+    const Result r = RunZentaro("sim --all --repeat 2 --data-dir " + data.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    const auto report = ReportOf(r.out);
+    ASSERT_FALSE(report.is_discarded()) << r.out;
+    EXPECT_GE(report["levels"].get<int>(), 10);
+    EXPECT_EQ(report["notPassed"], 0) << r.out;
+    const auto& rounds = report["rounds"];
+    ASSERT_EQ(rounds.size(), 2u);
+    for (const char* count : {"objects", "routines", "listeners"})
+        EXPECT_EQ(rounds[0][count], rounds[1][count]) << count;
+    fs::remove_all(data);
 }

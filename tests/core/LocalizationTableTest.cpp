@@ -263,3 +263,17 @@ TEST(LocalizationContentTest, TheGamesTablesAndContentPassTheChecks) {
 }
 
 }  // namespace
+
+// Values of the wrong kind and deep nesting in content are left to the content loader to report;
+// the text check walks past them without failing.
+TEST_F(LocalizationValidationTest, WrongKindsAndDeepNestingDoNotStopTheCheck) {
+    Write("scenes/Odd.json", R"({"name": "Odd", "objects": [
+        {"id": "a", "components": [{"type": 5}, {"type": "LocText", "key": 7}, {"type": "Text", "text": 3}, {"type": "LocText"}]},
+        {"id": "m", "components": [{"type": "LocalizationManager", "LanguageProperties": [
+            {"LanguageType": 0, "LocalizeTextAsset": 12}, {"LanguageType": "x", "LocalizeTextAsset": "localization/Hindi.txt"}]}]}]})");
+    Write("scenes/Deep.json", "{\"objects\": " + std::string(200000, '[') + std::string(200000, ']') + "}");
+    std::vector<std::string> problems;
+    ASSERT_NO_THROW(problems = Check());
+    EXPECT_TRUE(Mentions(problems, "scenes/Odd.json", "entry 1 has LanguageType \"x\"")) << Joined(problems);
+    EXPECT_TRUE(Mentions(problems, "scenes/Odd.json", "entry 0")) << Joined(problems);
+}

@@ -63,6 +63,24 @@ TEST_F(LevelSaveTest, ARecordReadBackSavesUnderItsOwnKey) {
     EXPECT_TRUE(level.GetSave().levelUnlocked);
 }
 
+TEST_F(LevelSaveTest, ARecordNamingAnotherLevelsKeyIsSavedUnderItsOwnersKey) {
+    // Another level's result, and a stored record of this level whose key field names that level.
+    constexpr const char* kFinal = "LevelSave_Final_Delhi";
+    const std::string finalText =
+        R"({"levelName":"Final","levelUnlocked":true,"totalStars":3,"fastTime":99.2,"mySaveKey":"LevelSave_Final_Delhi"})";
+    PlayerPrefs::SetString(kFinal, finalText);
+    PlayerPrefs::SetString(kKey, R"({"levelName":"Ring Road","levelUnlocked":true,"totalStars":0,)"
+                                 R"("fastTime":2147483648.0,"mySaveKey":"LevelSave_Final_Delhi"})");
+    LevelSave save = level.GetSave();
+    EXPECT_EQ(save.SaveKey(), kKey);
+    EXPECT_EQ(save.mySaveKey, kKey);
+    save.fastTime = 500.f;
+    save.SetStars(1);
+    EXPECT_EQ(PlayerPrefs::GetString(kFinal), finalText) << "the other level's result is untouched";
+    EXPECT_EQ(level.GetSave().totalStars, 1) << "the played level keeps its own result";
+    EXPECT_EQ(level.GetSave().fastTime, 500.f);
+}
+
 TEST_F(LevelSaveTest, LoadTakesItsKeyFromTheStoredKeyField) {
     LevelSave stored("Ring Road", kKey);
     stored.totalStars = 1;

@@ -238,9 +238,14 @@ TEST(SaveRecord, TextThatIsNotAJsonObjectGivesNoRecord) {
 }
 
 TEST(SaveRecord, DeeplyNestedTextIsReadWithoutCrashing) {
+    // Nesting beyond the JSON reader's limit is refused while parsing: the text reads as no record
+    // (as any text that cannot be parsed), and no deep value is ever built.
     const std::string deep = "{\"single\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     std::vector<std::string> problems;
-    const auto s = Parse(deep, problems);
+    EXPECT_FALSE(Parse(deep, problems));
+    // Nesting within the limit still reads, with the unusable member reported.
+    const std::string nested = "{\"single\":" + std::string(50, '[') + std::string(50, ']') + "}";
+    const auto s = Parse(nested, problems);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->single.type, Shade::Blue);
     EXPECT_EQ(problems, std::vector<std::string>{"single"});

@@ -1,6 +1,7 @@
 // Content: scenes and prefabs from JSON, references, bindings, assets, and bad content.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -278,4 +279,52 @@ TEST_F(ContentFixture, OverriddenListsAndDisabledComponentsLoadCleanly) {
     const Lamp* lamp = w.Find("Panel")->GetComponent<Lamp>();
     ASSERT_NE(lamp, nullptr);
     EXPECT_FALSE(lamp->enabled());
+}
+
+// Inputs that used to crash or hang validate and the loader.
+TEST_F(ContentFixture, HostileContentIsReportedNotCrashedOn) {
+    const std::string longName(5000, 'n');
+    Write("build.json", R"({"scenes": ["Main", "../../../../elsewhere/x", "/etc/passwd", ")" + longName + R"("]})");
+    Write("scenes/Main.json", R"({"objects": [
+      {"id": "a", "name": "A", "components": [{"type": "Widget", "speed": 1e300, "baseValue": 12345678901234567890}]},
+      {"id": "b", "name": "B", "name": "B2"}
+    ]})");
+    Write("scenes/Deep.json", R"({"objects": )" + std::string(5000, '[') + std::string(5000, ']') + "}");
+    Write("scenes/Huge.json", R"({"objects": [{"id": "n", "components": [{"type": "Widget", "speed": 1e999}]}]})");
+    Write("assets/rules/Range.json", R"({"type": "TestRule", "limit": 1e999})");
+    std::vector<std::string> problems;
+    ASSERT_NO_THROW(problems = Content::Validate(root.string()));
+    auto has = [&](const std::string& a, const std::string& b) {
+        for (auto& p : problems)
+            if (p.find(a) != std::string::npos && p.find(b) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("build.json", "'../../../../elsewhere/x' is not a plain name"));
+    EXPECT_TRUE(has("build.json", "'/etc/passwd' is not a plain name"));
+    EXPECT_TRUE(has("build.json", "has no scenes/nnnn"));
+    EXPECT_TRUE(has("scenes/Deep.json", "nested more than"));
+    EXPECT_TRUE(has("scenes/Huge.json", "not valid JSON"));
+    EXPECT_TRUE(has("assets/rules/Range.json", "not valid JSON"));
+    EXPECT_TRUE(has("scenes/Main.json", "key \"name\" appears twice"));
+    EXPECT_TRUE(has("Widget.baseValue", "out of range"));
+    EXPECT_TRUE(has("Widget.speed", "out of range"));
+}
+
+TEST_F(ContentFixture, AVeryLongReferenceIsRefusedAtOnce) {
+    std::string ref;
+    for (int i = 0; i < 1000000; ++i) ref += "../";
+    Write("scenes/Main.json", R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Widget", "target": ")" +
+                                  ref + R"("}]}]})");
+    World w;
+    w.SetLifecycleSuppressed(true);
+    LoadContext ctx("scenes/Main.json");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Content::BuildScene("Main", w, w.activeScene(), ctx));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "was minutes when quadratic";
+    ASSERT_FALSE(ctx.errors().empty());
+    EXPECT_NE(ctx.errors().front().find("at most 1024 characters"), std::string::npos) << ctx.errors().front();
+    // A reference below the cap made of many path segments resolves in one pass.
+    std::string deep = "a";
+    for (int i = 0; i < 300; ++i) deep += "/x";
+    EXPECT_EQ(ctx.FindObject(deep), nullptr);
 }

@@ -248,6 +248,7 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndAFreshStoreIsUsed) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& file)> make;
+        bool damaged = false;  // our store with bad pages: the rows that still read are kept
     };
     const Case cases[] = {
         {"text file", [](const fs::path& f) { WriteBytes(f, std::string(3000, 'x') + "not a database"); }},
@@ -276,7 +277,8 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndAFreshStoreIsUsed) {
              ASSERT_GT(bytes.size(), 4096u * 4);
              std::fill(bytes.begin() + 4096 * 2, bytes.begin() + 4096 * 4, '\xA5');
              WriteBytes(f, bytes);
-         }},
+         },
+         true},
         {"directory in its place",
          [](const fs::path& f) {
              fs::create_directory(f);
@@ -294,8 +296,11 @@ TEST_F(PrefsStoreTest, UnusableFileIsMovedAsideAndAFreshStoreIsUsed) {
         LogLines log;
         auto store = PrefsStore::Open(dir.Path());
         ASSERT_TRUE(store->IsPersistent());
+        EXPECT_FALSE(store->ProgressNotSaved());
         EXPECT_FALSE(store->HasKey("old key"));
-        EXPECT_FALSE(store->HasKey("old key 0"));
+        if (!c.damaged) {
+            EXPECT_FALSE(store->HasKey("old key 0"));
+        }
 
         const auto moved = MovedAside(dir.Path());
         ASSERT_EQ(moved.size(), 1u);
@@ -374,6 +379,87 @@ TEST_F(PrefsStoreTest, TheSchemaInANewFileIsExactlyTheOneThatIsChecked) {
               PrefsDatabase::kCreateTableSql);
     EXPECT_EQ(SqlScalar(File(), "SELECT count(*) FROM sqlite_schema"), "1");
     EXPECT_EQ(SqlScalar(File(), "PRAGMA application_id"), std::to_string(PrefsDatabase::kApplicationId));
+}
+
+// A damaged store is moved aside whole, and every row that still reads is copied into the fresh
+// store; the rows on the damaged pages are gone, the others keep their values.
+TEST_F(PrefsStoreTest, ADamagedStoreKeepsTheRowsThatStillRead) {
+    {
+        auto s = Open();
+        for (int i = 0; i < 300; ++i) s->SetString("key " + std::to_string(1000 + i), std::string(300, 'a' + i % 26));
+    }
+    std::string bytes = ReadBytes(File());
+    ASSERT_GT(bytes.size(), 4096u * 8);
+    std::fill(bytes.begin() + 4096 * 4, bytes.begin() + 4096 * 5, '\xA5');  // one leaf page
+    WriteBytes(File(), bytes);
+
+    LogLines log;
+    auto store = Open();
+    ASSERT_TRUE(store->IsPersistent());
+    ASSERT_EQ(MovedAside(dir_.Path()).size(), 1u);
+    int kept = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string key = "key " + std::to_string(1000 + i);
+        if (!store->HasKey(key)) continue;
+        ++kept;
+        EXPECT_EQ(store->GetString(key), std::string(300, 'a' + i % 26)) << key;
+    }
+    EXPECT_GT(kept, 250) << "only the rows of the damaged page are lost";
+    EXPECT_LT(kept, 300);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(std::to_string(kept) + " stored value(s) could be read back"), std::string::npos)
+        << log.Errors()[0];
+}
+
+// A healthy store that may not be written is never moved or changed: the game plays from a copy
+// in memory and says that progress is not saved.
+TEST_F(PrefsStoreTest, AReadOnlyStoreIsKeptAndPlayedFromMemory) {
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+        TempDir dir;
+        const fs::path file = dir.Path() / PrefsStore::kFileName;
+        {
+            auto s = PrefsStore::Open(dir.Path());
+            s->SetInt("stars", 3);
+            s->SetString("record", "{\"a\":1}");
+        }
+        const std::string before = ReadBytes(file);
+        fs::permissions(folderReadOnly ? dir.Path() : file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        LogLines log;
+        {
+            auto store = PrefsStore::Open(dir.Path());
+            EXPECT_FALSE(store->IsPersistent());
+            EXPECT_TRUE(store->ProgressNotSaved());
+            EXPECT_NE(store->NotSavedReason().find("may not be written"), std::string::npos) << store->NotSavedReason();
+            EXPECT_EQ(store->GetInt("stars"), 3);
+            EXPECT_EQ(store->GetString("record"), "{\"a\":1}");
+            store->SetInt("stars", 1);  // kept for this run only
+            EXPECT_EQ(store->GetInt("stars"), 1);
+        }
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("not saved"), std::string::npos) << log.Errors()[0];
+        EXPECT_TRUE(MovedAside(dir.Path()).empty());
+        fs::permissions(dir.Path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(ReadBytes(file) == before) << "the file is untouched";
+        EXPECT_EQ(PrefsStore::Open(dir.Path())->GetInt("stars"), 3);
+    }
+}
+
+// A write that fails (here: the database may not grow, as on a full disk) is told through
+// ProgressNotSaved; the values stored before stay readable.
+TEST_F(PrefsStoreTest, AFailedWriteIsToldAndEarlierValuesStay) {
+    auto store = Open();
+    store->SetInt("early", 7);
+    EXPECT_FALSE(store->ProgressNotSaved());
+    store->LimitPagesForTesting(2);
+    LogLines log;
+    for (int i = 0; i < 50; ++i) store->SetString("big " + std::to_string(i), std::string(4000, 'x'));
+    EXPECT_TRUE(store->ProgressNotSaved());
+    EXPECT_NE(store->NotSavedReason().find("full"), std::string::npos) << store->NotSavedReason();
+    EXPECT_FALSE(log.Errors().empty());
+    EXPECT_EQ(store->GetInt("early"), 7);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// Stored records as the store hands them back: every record type the game keeps as JSON text.
+#include "controls/OnScreenControlsSave.h"
+#include "dashboard/VehicleColorData.h"
+#include "fuzz/FuzzSupport.h"
+#include "progression/LevelSave.h"
+#include "shell/ControlSave.h"
+#include "shell/JsonRecord.h"
+#include "shell/SettingSave.h"
+
+namespace {
+template <class T>
+void Read(std::string_view text) {
+    std::vector<std::string> problems;
+    if (auto r = JsonRecord::FromText<T>(text, problems)) (void)JsonRecord::ToText(*r);
+}
+}  // namespace
+
+namespace {
+int Run(const std::uint8_t* data, std::size_t size) {
+    fuzz::Init();
+    const std::string_view text = fuzz::Text(data, size);
+    Read<Script::LicenseLevel::LevelSave>(text);
+    Read<SettingSave>(text);
+    Read<ControlSave>(text);
+    Read<VehicleColorData>(text);
+    Read<OnScreenControlsSave>(text);
+    return 0;
+}
+}  // namespace
+
+ZEN_FUZZ_TARGET(records, Run);
