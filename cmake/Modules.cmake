@@ -65,6 +65,11 @@ function(zen_warnings target)
     target_compile_options(${target} PRIVATE -Werror -Wno-error=restrict -Wno-error=array-bounds
       -Wno-error=stringop-overflow -Wno-error=dangling-pointer -Wno-error=maybe-uninitialized)
   endif()
+  # In the optimised Release build (-O3) those classes fire only inside inlined libstdc++ code
+  # (std::string operator+, std::set and std::map nodes): every report there was a false positive,
+  # so they are off for that configuration; dev and asan keep them, where they are still useful.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict -Wno-array-bounds
+    -Wno-stringop-overflow -Wno-stringop-overread -Wno-dangling-pointer -Wno-maybe-uninitialized>)
 endfunction()
 
 # Links modules whole, so that component types registering themselves from
