@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// LeakSanitizer stops under ptrace; a sanitizer build keeps its other checks under strace.
+const std::string kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS= ";
+
+
 bool Under(const std::string& path, const std::string& dir) {
     return path == dir || path.rfind(dir + "/", 0) == 0;
 }
@@ -48,7 +52,7 @@ TEST(NoSurprises, OnlyItsOwnFoldersAndNoNetwork) {
     for (const std::string& run : runs) {
         SCOPED_TRACE(run);
         const std::string trace = base + "/trace.txt";
-        const std::string cmd = "cd " + base + " && " + env + "strace -f -qq -e trace=open,openat,creat,socket -o " +
+        const std::string cmd = "cd " + base + " && " + env + kNoLeakCheck + "strace -f -qq -e trace=open,openat,creat,socket -o " +
                                 trace + " " + zentaro + " " + run + " --content " + content + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         std::ifstream in(trace);

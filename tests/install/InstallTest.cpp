@@ -144,7 +144,8 @@ TEST_F(Installed, NothingTheInstalledProgramDoesReadsTheSourceTree) {
     int traced = 0;
     auto check = [&](const std::string& what, const std::function<void(const std::string&)>& run) {
         const fs::path trace = root_ / ("trace-" + std::to_string(traced++) + ".txt");
-        run("strace -f -qq -e trace=file -o " + Quote(trace));
+        // LeakSanitizer stops under ptrace (sanitizer builds): leak checks stay off under strace.
+        run("env ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS= strace -f -qq -e trace=file -o " + Quote(trace));
         const std::string text = ReadTextFile(trace);
         EXPECT_NE(text.find("share/zentaro/content/"), std::string::npos) << what << ": the content was read";
         std::istringstream lines(text);
