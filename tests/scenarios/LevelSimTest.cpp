@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 const char* const kRuleText = "You drove faster than walking pace";
 // Loop: driving ahead from the start bay (4.5 s on) until this time stops the car in the far bay.
-constexpr double kLoopAhead = 7.3;
+constexpr double kLoopAhead = 7.7;
 
 json ReadJson(const fs::path& file) {
     std::ifstream in(file);
