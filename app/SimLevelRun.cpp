@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,12 +28,14 @@
 #include "progression/LevelGroupController.h"
 #include "progression/LevelUnlockManager.h"
 #include "progression/VehicleSpawner.h"
+#include "rules/NotificationHandler.h"
 #include "rules/ParkingPoints.h"
 #include "rules/TrafficLightVisualController.h"
 #include "shell/KelmoConstants.h"
 #include "shell/SaveKeys.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/CarController.h"
+#include "vehicle/KeyboardPilot.h"
 #include "vehicle/ScriptedCarControl.h"
 
 namespace fs = std::filesystem;
@@ -301,7 +304,19 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
         });
         // It sets itself up on its first frame with the scene's active route and relays through
         // the sim's controls below.
-        drive = vehicle->AddComponent<Autopilot>();
+        auto* pilot = vehicle->AddComponent<Autopilot>();
+        drive = pilot;
+        if (!opt.recordKeysFile.empty()) {
+            // The autopilot judges, a driver at the keys drives: only the keys reach the car.
+            auto* scripted = vehicle->AddComponent<ScriptedCarControl>();
+            scripted->Bind(*car, {});
+            auto* keys = vehicle->AddComponent<KeyboardPilot>();
+            keys->Drive(*scripted, *pilot);
+            keys->UseLever(opt.recordWithLever);
+            keyboard_ = keys;
+            recordKeysFile_ = opt.recordKeysFile;
+            drive = scripted;
+        }
     } else {
         auto* scripted = vehicle->AddComponent<ScriptedCarControl>();
         scripted->Bind(*car, script_.drive);
@@ -479,6 +494,7 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
         }
     }
     WatchLights();
+    WatchNotice(world);
     while (nextContinue_ < script_.continues.size() && script_.continues[nextContinue_] <= t + 1e-9) {
         ++nextContinue_;
         PressContinue(world);
@@ -506,6 +522,19 @@ void SimLevelRun::WatchLights() {
     }
 }
 
+void SimLevelRun::WatchNotice(engine::World& world) {
+    using Script::TrafficRuleSystem::NotificationHandler;
+    if (!notices_) notices_ = world.FindObjectOfType<NotificationHandler>(true);
+    const NotificationHandler* handler = notices_.Get();
+    const engine::GameObject* panel = handler ? handler->notificationObject.Get() : nullptr;
+    const bool up = panel && panel->activeInHierarchy();
+    const std::string& text = handler ? handler->InformationText() : noticeUpText_;
+    if (up && (!noticeUp_ || text != noticeUpText_)) Note({{"kind", "noticeShown"}, {"text", text}});
+    if (!up && noticeUp_) Note({{"kind", "noticeHidden"}});
+    noticeUp_ = up;
+    noticeUpText_ = up ? text : std::string();
+}
+
 bool SimLevelRun::Finished() const {
     if (!active()) return false;
     if (outcome_ == Outcome::Success) return true;
@@ -530,6 +559,11 @@ ordered_json SimLevelRun::Progress() const {
 void SimLevelRun::Report(engine::World&, ordered_json& report) {
     if (!active()) return;
     if (trace_) trace_->flush();
+    if (const KeyboardPilot* keys = keyboard_.Get()) {
+        std::ofstream out(recordKeysFile_);
+        out << keys->ScriptJson();
+        if (!out) engine::Log::Error("sim: cannot write the keys to {}", recordKeysFile_);
+    }
     using Script::LicenseLevel::GameoverUIHandler;
     GamePlayData data;
     if (const GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance())

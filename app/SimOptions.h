@@ -24,6 +24,8 @@ struct SimOptions {
     std::string level;          // --level NAME
     bool autopilot = false;     // --autopilot: the level's demo drive
     std::string routeFile;      // --route FILE: the autopilot drives this route instead (implies --autopilot)
+    std::string recordKeysFile; // --record-keys FILE: the autopilot drives with keys only; they are written here
+    bool recordWithLever = false;  // --record-pedals FILE: the same with the on-screen gear lever for the gears
     int continues = 0;          // --continues N: continue from the checkpoint after each of the first N failures
     double maxSeconds = 0;      // --max-seconds S: a level run ends as "timeout" after S (0: --seconds)
     bool secondsGiven = false;  // --seconds was on the command line

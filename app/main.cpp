@@ -86,6 +86,10 @@ int RunSim(SimOptions opt) {
         std::cerr << "zentaro sim: give --scene NAME, or --state NAME --level NAME, or --list\n";
         return 2;
     }
+    if (!opt.recordKeysFile.empty() && !opt.autopilot && opt.routeFile.empty()) {
+        std::cerr << "zentaro sim: --record-keys drives the demo route with keys: give --autopilot or --route\n";
+        return 2;
+    }
     if (opt.autopilot && !opt.inputFile.empty()) {
         std::cerr << "zentaro sim: --input and --autopilot exclude each other\n";
         return 2;
@@ -218,6 +222,15 @@ int main(int argc, char** argv) {
     simCmd->add_option("--vehicle", sim.vehicle, "vehicle prefab to drive");
     simCmd->add_option("--input", sim.inputFile, "input script (JSON)")->check(CLI::ExistingFile);
     simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");
+    simCmd->add_option("--record-keys", sim.recordKeysFile,
+                       "with --autopilot or --route: drive with keys only and write them as an input script");
+    std::string recordPedals;
+    simCmd->add_option("--record-pedals", recordPedals,
+                       "as --record-keys, with the on-screen controls: the gear lever instead of the gear keys")
+        ->each([&sim](const std::string& file) {
+            sim.recordKeysFile = file;
+            sim.recordWithLever = true;
+        });
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
 
     QuizOptions quiz;
