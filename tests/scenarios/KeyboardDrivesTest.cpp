@@ -84,4 +84,30 @@ TEST_P(OnScreenDrive, PassesTheLevelWithTheOnScreenControlsAlone) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, OnScreenDrive, ::testing::ValuesIn(kLevels), TestName);
 
+// What the drives above are made with: the demo driven at the keys passes, with keys only, and
+// the keys it wrote drive exactly the same run again from the file.
+TEST(KeyRecording, TheRecordedKeysReplayTheSameRun) {
+    const ScratchDir data("record-keys"), again("record-keys-replay");
+    const fs::path keys = data.path() / "keys.json";
+    const Result recorded = RunZentaro("sim --state Delhi --level \"Market Road\" --autopilot --record-keys " +
+                                       keys.string() + " --max-seconds 120 --data-dir " + data.str());
+    ASSERT_EQ(recorded.code, 0) << recorded.out;
+    std::ifstream in(keys);
+    const json script = json::parse(in, nullptr, false);
+    ASSERT_TRUE(script.is_array() && !script.empty()) << keys;
+    std::set<std::string> used;
+    for (const json& e : script) used.insert(e["action"].get<std::string>());
+    EXPECT_EQ(used, (std::set<std::string>{"Acceleration", "BrakeReverse", "Steer", "NextGear", "PrevGear",
+                                           "LeftTurnSignal"}));
+    const Result replayed = RunZentaro("sim --state Delhi --level \"Market Road\" --input " + keys.string() +
+                                       " --max-seconds 120 --data-dir " + again.str());
+    ASSERT_EQ(replayed.code, 0) << replayed.out;
+    const json a = ReportOf(recorded.out), b = ReportOf(replayed.out);
+    EXPECT_EQ(a["outcome"], "success") << a.dump(1);
+    EXPECT_EQ(a["stars"], 3);
+    EXPECT_EQ(b["outcome"], a["outcome"]);
+    EXPECT_EQ(b["time"], a["time"]);
+    EXPECT_EQ(b["car"], a["car"]) << "the replay ends where the recorded drive ended";
+}
+
 }  // namespace
