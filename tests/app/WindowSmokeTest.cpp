@@ -201,9 +201,13 @@ TEST_F(WindowSmoke, AResultPanelShowsItsStarsAndButtons) {
 // and the on-screen controls are there, and the labels change with the language.
 TEST_F(WindowSmoke, TheDrivingScreenShowsTheControlsAndSpeaksTheChosenLanguage) {
     const fs::path english = dir_ / "english", hindi = dir_ / "hindi";
-    ASSERT_TRUE(engine::PlayerPrefs::Open(hindi));
-    engine::PlayerPrefs::SetInt("GameLanguage_Key", 1);
-    engine::PlayerPrefs::Close();
+    // A desktop starts with the on-screen controls hidden: these players showed them.
+    for (const fs::path& data : {english, hindi}) {
+        ASSERT_TRUE(engine::PlayerPrefs::Open(data));
+        engine::PlayerPrefs::SetString("OnScreenControlsSaveKey", R"({"showOnScreenControls":true,"touchSeen":false})");
+        if (data == hindi) engine::PlayerPrefs::SetInt("GameLanguage_Key", 1);
+        engine::PlayerPrefs::Close();
+    }
     const std::string level = "--state Delhi --level \"Market Road\"";
     const engine::Image en = Capture(level, "driving-en", 30, english);
     SKIP_WITHOUT_WINDOW();
