@@ -43,16 +43,16 @@ void FirstPersonCabin::Build() {
     Part("InstrumentHood", {eye.x, eye.y - 0.16f, eye.z + 0.6f}, {0.46f, 0.09f, 0.22f}, kTrim);
     Part("Dials", {eye.x, eye.y - 0.2f, eye.z + 0.5f}, {0.34f, 0.07f, 0.02f}, kDial);
     // The steering wheel, tilted towards the driver.
-    Part("SteeringRim", {eye.x, eye.y - 0.24f, eye.z + 0.4f}, {0.05f, 0.36f, 0.36f}, kTrim, {-22.0f, 90.0f, 0.0f},
+    Part("SteeringRim", {eye.x, eye.y - 0.36f, eye.z + 0.5f}, {0.04f, 0.3f, 0.3f}, kTrim, {-25.0f, 90.0f, 0.0f},
          "wheel");
-    Part("SteeringColumn", {eye.x, eye.y - 0.3f, eye.z + 0.5f}, {0.06f, 0.06f, 0.22f}, kTrim, {-22.0f, 0.0f, 0.0f});
+    Part("SteeringColumn", {eye.x, eye.y - 0.42f, eye.z + 0.6f}, {0.05f, 0.05f, 0.2f}, kTrim, {-25.0f, 0.0f, 0.0f});
     // The bonnet ahead, low and in the body's colour.
     engine::GameObject* bonnet = Part("Bonnet", {0.0f, eye.y - 0.36f, eye.z + 1.45f}, {w * 0.94f, 0.06f, size.z * 0.3f},
                                       shell ? shell->color : kDash, {-4.0f, 0.0f, 0.0f});
     bonnet_ = bonnet->GetComponent<engine::MeshRenderer>();
     // Windscreen pillars and the roof edge frame the view.
     for (float side : {-1.0f, 1.0f})
-        Part("Pillar", {side * w * 0.46f, eye.y + 0.02f, eye.z + 0.62f}, {0.07f, 0.72f, 0.07f}, kTrim, {-38.0f, 0.0f, 0.0f});
+        Part("Pillar", {side * w * 0.47f, eye.y + 0.02f, eye.z + 0.85f}, {0.05f, 0.7f, 0.05f}, kTrim, {-38.0f, 0.0f, 0.0f});
     Part("RoofEdge", {0.0f, eye.y + 0.3f, eye.z + 0.28f}, {w * 0.92f, 0.05f, 0.22f}, kTrim);
     root->SetActive(false);
     // The car's own meshes, except the wheels, go while inside.

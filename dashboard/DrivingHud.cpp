@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
 #include "core/LocText.h"
 #include "core/LocalizationManager.h"
@@ -11,6 +12,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "rules/RulesEnterChecker.h"
 #include "rules/RulesManager.h"
@@ -85,6 +87,10 @@ void DrivingHud::Start() {
             if (show) ShowInstruction(text, state);
         });
     }
+    // A continue puts the car back at a checkpoint: the route is followed again from its start
+    // (passed points drop off at once).
+    if (GameEvent* events = GameEvent::Instance())
+        bindings_.Add(*events, events->onResetLevelEvent, [this] { routeIndex_ = 0; });
     SetActive(limitSign, false);
     SetActive(nextLimitSign, false);
     SetActive(lightPanel, false);
@@ -112,6 +118,7 @@ void DrivingHud::TakeLevel() {
 }
 
 void DrivingHud::Update() {
+    UpdateInstruction();
     const CarControllerInput* input = player.Get();
     const CarController* car = input ? input->Car() : nullptr;
     if (!car) return;
@@ -260,13 +267,24 @@ void DrivingHud::ShowRoute(const glm::vec3& at, const glm::vec3& ahead) {
 
 void DrivingHud::ShowInstruction(const std::string& key, ETrafficRuleState state) {
     if (state != ETrafficRuleState::TrafficRuleSuccess || key.empty()) return;
+    pendingInstruction_ = key;
+    pendingFor_ = instructionDelay;
+    SetActive(instructionPanel, false);  // the banner says it now
+    if (pendingFor_ <= 0.0f) UpdateInstruction();
+}
+
+void DrivingHud::UpdateInstruction() {
+    if (pendingInstruction_.empty()) return;
+    pendingFor_ -= engine::Time::unscaledDeltaTime();
+    if (pendingFor_ > 0.0f) return;
     SetActive(instructionPanel, true);
     if (engine::ui::Text* label = instructionText.Get()) {
         if (auto* loc = label->GetComponent<LocText>())
-            loc->SetLocalizedText(key);
+            loc->SetLocalizedText(pendingInstruction_);
         else
-            label->SetText(key);
+            label->SetText(pendingInstruction_);
     }
+    pendingInstruction_.clear();
 }
 
 void DrivingHud::Describe(engine::Fields<DrivingHud>& f) {
@@ -288,6 +306,7 @@ void DrivingHud::Describe(engine::Fields<DrivingHud>& f) {
     f("nextLimitRange", &DrivingHud::nextLimitRange);
     f("lightRange", &DrivingHud::lightRange);
     f("routeLookAhead", &DrivingHud::routeLookAhead);
+    f("instructionDelay", &DrivingHud::instructionDelay);
 }
 
 ZEN_COMPONENT(DrivingHud);

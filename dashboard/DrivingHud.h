@@ -7,7 +7,9 @@
 //   traffic light the state of the nearest light ahead (lamp in its colour) with its distance
 //   gear          the lever position: R, N, D (the car's gear beside it above the first) with
 //                 the Auto layout, R, N, 1.. with the Manual one
-//   instruction   the last information notice of the level, kept until another replaces it
+//   instruction   the last information notice of the level, kept until another replaces it;
+//                 it comes up instructionDelay seconds after the notice, when the notice's own
+//                 banner has gone, so the same words are not on screen twice
 //   route arrow   where to go next: it points at the level's demo route a little ahead of the
 //                 car (the route runs through the route gates to the parking bay), with the
 //                 distance left to the end of the route
@@ -58,6 +60,7 @@ public:
     float nextLimitRange = 60.0f;  ///< m: a stretch's sign shows this far ahead of its start
     float lightRange = 90.0f;      ///< m: a light ahead is shown from this distance
     float routeLookAhead = 12.0f;  ///< m: the arrow points this far along the route
+    float instructionDelay = 4.0f; ///< s of real time between a notice and its line on the HUD
 
     // Lamp colours by lamp position in a light's cycle (the game's lights: amber, red, green).
     static glm::vec4 LampColour(int lamp);
@@ -87,6 +90,7 @@ private:
     void ShowGear(int gear);
     void ShowRoute(const glm::vec3& at, const glm::vec3& ahead);
     void ShowInstruction(const std::string& key, ETrafficRuleState state);
+    void UpdateInstruction();
     void SetNumber(engine::ui::Text* label, int value, const char* unitKey);
 
     bool taken_ = false;
@@ -94,6 +98,8 @@ private:
     std::vector<Light> lights_;
     std::vector<glm::vec3> route_;
     std::size_t routeIndex_ = 0;
+    std::string pendingInstruction_;  // the notice waiting for its banner to go
+    float pendingFor_ = 0.0f;
     ListenerBindings bindings_;
 
     // What is on screen, so labels change only with their values.

@@ -136,13 +136,19 @@ TEST_F(DrivingHudTest, TheInstructionKeepsTheLastInformationNoticeAndIgnoresFail
     GamePlayManager* hub = GamePlayManager::Instance();
     ASSERT_NE(hub, nullptr);
     hub->OnTrafficRule().Invoke("Turn on the left indicator before turning left", ETrafficRuleState::TrafficRuleSuccess);
+    Step();
+    EXPECT_FALSE(Shown(hud->instructionPanel)) << "the notice's banner says it first";
+    StepSeconds(hud->instructionDelay + 0.1f);
     ASSERT_TRUE(Shown(hud->instructionPanel));
     EXPECT_EQ(hud->instructionText->text, "Turn on the left indicator before turning left");
-    StepSeconds(8.0f);
+    StepSeconds(20.0f);
     EXPECT_TRUE(Shown(hud->instructionPanel)) << "it stays, unlike the notice banner";
     hub->OnTrafficRule().Invoke("You hit an obstacle", ETrafficRuleState::TrafficRuleFailed);
+    StepSeconds(hud->instructionDelay + 0.1f);
+    EXPECT_TRUE(Shown(hud->instructionPanel));
     EXPECT_EQ(hud->instructionText->text, "Turn on the left indicator before turning left");
     hub->OnNotificationCall().Invoke("Stop the car completely", ETrafficRuleState::TrafficRuleSuccess, true);
+    StepSeconds(hud->instructionDelay + 0.1f);
     EXPECT_EQ(hud->instructionText->text, "Stop the car completely");
 }
 
