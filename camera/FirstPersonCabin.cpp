@@ -39,9 +39,9 @@ void FirstPersonCabin::Build() {
     const float w = size.x;
     // The dashboard across the car, its top a little below the eye, and the instrument hood and
     // dials in front of the driver.
-    Part("Dashboard", {0.0f, eye.y - 0.34f, eye.z + 0.72f}, {w * 0.92f, 0.3f, 0.42f}, kDash);
-    Part("InstrumentHood", {eye.x, eye.y - 0.16f, eye.z + 0.6f}, {0.46f, 0.09f, 0.22f}, kTrim);
-    Part("Dials", {eye.x, eye.y - 0.2f, eye.z + 0.5f}, {0.34f, 0.07f, 0.02f}, kDial);
+    Part("Dashboard", {0.0f, eye.y - 0.4f, eye.z + 0.72f}, {w * 0.92f, 0.3f, 0.42f}, kDash);
+    Part("InstrumentHood", {eye.x, eye.y - 0.23f, eye.z + 0.62f}, {0.42f, 0.08f, 0.2f}, kTrim);
+    Part("Dials", {eye.x, eye.y - 0.27f, eye.z + 0.52f}, {0.32f, 0.06f, 0.02f}, kDial);
     // The steering wheel, tilted towards the driver.
     Part("SteeringRim", {eye.x, eye.y - 0.36f, eye.z + 0.5f}, {0.04f, 0.3f, 0.3f}, kTrim, {-25.0f, 90.0f, 0.0f},
          "wheel");
