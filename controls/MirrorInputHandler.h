@@ -11,7 +11,8 @@
 //
 // Mirrors follow the player's car too (`player`): every gear change of the car, by the lever, a
 // key or a gamepad, shows the mirrors in reverse and hides them in any other gear, as the lever
-// does. A mirror whose view is off shows as dark glass, a target to tap it on, only while
+// does. (The active layout does the same while it is enabled; this keeps it so while the
+// on-screen controls, and with them both layouts, are hidden.) A mirror whose view is off shows as dark glass, a target to tap it on, only while
 // off mirrors are shown (SetShowOffMirrors: the on-screen controls are up); otherwise it goes,
 // so a desktop driver without the controls sees mirrors only when they show the road.
 //
