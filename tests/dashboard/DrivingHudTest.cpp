@@ -8,6 +8,7 @@
 
 #include "DrivingScreenFixture.h"
 #include "core/GamePlayManager.h"
+#include "engine/ui/RectTransform.h"
 #include "rules/PlayerGameManager.h"
 #include "rules/RulesManager.h"
 #include "rules/TrafficLightVisualController.h"
@@ -150,6 +151,35 @@ TEST_F(DrivingHudTest, TheInstructionKeepsTheLastInformationNoticeAndIgnoresFail
     hub->OnNotificationCall().Invoke("Stop the car completely", ETrafficRuleState::TrafficRuleSuccess, true);
     StepSeconds(hud->instructionDelay + 0.1f);
     EXPECT_EQ(hud->instructionText->text, "Stop the car completely");
+}
+
+TEST_F(DrivingHudTest, TheHudScalesWithTheWindowAndStaysOnScreen) {
+    const auto bounds = [&](const engine::Component* c) {
+        return engine::ui::RectTransform::Of(const_cast<engine::GameObject&>(c->gameObject())).ScreenBounds();
+    };
+    for (const glm::ivec2 screen : {glm::ivec2(640, 360), glm::ivec2(1280, 720), glm::ivec2(2560, 1440)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        TearDown();
+        SetUp();
+        engine::ui::Canvas::SetScreenSize(screen.x, screen.y);
+        LoadHud();
+        const float scale = screen.x / 1280.0f;
+        for (const engine::Component* part : {static_cast<const engine::Component*>(hud->gearText.Get()),
+                                              static_cast<const engine::Component*>(hud->limitText.Get()),
+                                              static_cast<const engine::Component*>(hud->lightDistance.Get()),
+                                              static_cast<const engine::Component*>(hud->routeDistance.Get()),
+                                              static_cast<const engine::Component*>(hud->instructionText.Get())}) {
+            SCOPED_TRACE(part->name());
+            const engine::ui::Rect r = bounds(part);
+            EXPECT_GE(r.x, 0.0f);
+            EXPECT_GE(r.y, 0.0f);
+            EXPECT_LE(r.x + r.width, static_cast<float>(screen.x));
+            EXPECT_LE(r.y + r.height, static_cast<float>(screen.y));
+        }
+        // The gear read-out is 66 units tall at 1280x720 and scales with the window.
+        EXPECT_NEAR(bounds(hud->gearText->transform().parent()->gameObject().GetComponent<engine::ui::RectTransform>()).height,
+                    66.0f * scale, 0.5f);
+    }
 }
 
 }  // namespace
