@@ -252,7 +252,12 @@ void DrivingHud::ShowRoute(const glm::vec3& at, const glm::vec3& ahead) {
     const glm::vec2 d = Flat(target - at);
     const bool arrived = left < 3.0f;
     SetActive(routePanel, !arrived);
-    if (arrived) return;
+    if (arrived) {
+        // At the end of the route (the bay) the stretches' instructions are done with.
+        SetActive(instructionPanel, false);
+        pendingInstruction_.clear();
+        return;
+    }
     // Screen rotation: 0 straight ahead, positive turns the arrow to the left (counter-clockwise).
     const glm::vec2 f = Flat(ahead);
     const float angle = std::atan2(f.x * d.y - f.y * d.x, f.x * d.x + f.y * d.y);

@@ -9,7 +9,8 @@
 //                 the Auto layout, R, N, 1.. with the Manual one
 //   instruction   the last information notice of the level, kept until another replaces it;
 //                 it comes up instructionDelay seconds after the notice, when the notice's own
-//                 banner has gone, so the same words are not on screen twice
+//                 banner has gone, so the same words are not on screen twice; it goes at the
+//                 end of the route
 //   route arrow   where to go next: it points at the level's demo route a little ahead of the
 //                 car (the route runs through the route gates to the parking bay), with the
 //                 distance left to the end of the route

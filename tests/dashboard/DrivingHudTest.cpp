@@ -128,6 +128,19 @@ TEST_F(DrivingHudTest, TheArrowPointsAlongTheRouteAndTheDistanceCountsWhatIsLeft
     Step(2);
     EXPECT_LT(arrowAngle(), -60.0f);
     EXPECT_GT(arrowAngle(), -100.0f);
+    // At the end of the route the arrow goes, and with it the last instruction.
+    TearDown();
+    SetUp();
+    Build(Json::parse(R"([{"id": "services", "name": "LevelServices", "components": [{"type": "GamePlayManager"}]},
+        {"id": "route", "name": "Route", "components": [{"type": "DemoRoute", "points": [
+        {"position": [0, 0, -6]}, {"position": [0, 0, 0.5]}]}]}])"));
+    hud = nullptr;
+    LoadHud();
+    hud->instructionDelay = 0.0f;
+    GamePlayManager::Instance()->OnTrafficRule().Invoke("Stop the car completely", ETrafficRuleState::TrafficRuleSuccess);
+    Step(2);
+    EXPECT_FALSE(Shown(hud->routePanel)) << "the car is at the route's end";
+    EXPECT_FALSE(Shown(hud->instructionPanel));
 }
 
 TEST_F(DrivingHudTest, TheInstructionKeepsTheLastInformationNoticeAndIgnoresFailures) {
