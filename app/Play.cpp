@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Content.h"
@@ -27,6 +28,9 @@
 #include "screens/ContentSpriteLoader.h"
 #include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
+#include "vehicle/CarControllerInput.h"
+#include "vehicle/InputScript.h"
+#include "vehicle/InputScriptFeeder.h"
 
 namespace {
 
@@ -159,6 +163,32 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "zentaro: scene '" << scene
                   << "' has errors (see the messages above); playing what loaded\n";
     }
+
+    // --input: the script starts on the first frame after the level bound the player's controls.
+    std::optional<InputScript> script;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        script = InputScript::Load(options.inputFile, error);
+        if (!script) {
+            std::cerr << "zentaro: " << options.inputFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+    struct ScriptStart {
+        engine::FrameLoop& loop;
+        engine::EventToken token = engine::kNoToken;
+        ~ScriptStart() { loop.frameDrawn.Remove(token); }
+    } scriptStart{loop};
+    if (script)
+        scriptStart.token = loop.frameDrawn.Add([&world, &script] {
+            if (!script) return;
+            CarControllerInput* player = world.FindObjectOfType<CarControllerInput>();
+            if (!player || !player->IsInitialized()) return;
+            std::string error;
+            if (!InputScriptFeeder::Attach(*player, std::move(*script), error))
+                std::cerr << "zentaro: the input script cannot drive: " << error << "\n";
+            script.reset();
+        });
 
     int code = 0;
     if (!options.screenshot.empty()) {

@@ -14,6 +14,9 @@ struct PlayOptions {
     // Screenshot mode: render `frames` frames at a fixed 1/60 s, save a PNG and quit.
     std::string screenshot;
     int frames = 30;
+    // An input script (as `sim --input` takes) played into the player's controls once the level
+    // has bound them: keys, pedals, gears and camera views, for screenshots of a drive.
+    std::string inputFile;
 };
 
 // Returns the process exit code. Without a display it prints a clear message naming `sim`
