@@ -7,6 +7,7 @@ namespace engine {
 
 GameObject::GameObject(World& world, std::string name, Scene* scene)
     : world_(&world), name_(std::move(name)), sceneHandle_(scene ? scene->handle : 0) {
+    NotePhasesOf<Transform>();
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
