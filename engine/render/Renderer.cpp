@@ -257,7 +257,14 @@ bool Renderer::RenderCamera(Camera& camera) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
     }
-    camera.NoteRendered(extent);
+    if (!camera.targetTexture() && targetSize != window_.drawableSize()) {
+        // Drawn into the scaled view: the camera's pixels are still the window's, so that
+        // screen-space maths (WorldToScreenPoint, UI over the scene) does not see the scale.
+        const glm::ivec2 screen = window_.drawableSize();
+        camera.NoteRendered({std::lround(r.z * static_cast<float>(screen.x)), std::lround(r.w * static_cast<float>(screen.y))});
+    } else {
+        camera.NoteRendered(extent);
+    }
     ++stats_.cameras;
     glViewport(origin.x, origin.y, extent.x, extent.y);
     glEnable(GL_SCISSOR_TEST);
