@@ -61,6 +61,7 @@ int RunPlay(const PlayOptions& options) {
     engine::WindowOptions wo;
     wo.title = "Zentaro";
     wo.fullscreen = options.fullscreen;
+    wo.msaaSamples = options.msaa;
     if (!window.Open(wo)) {
         std::cerr << "zentaro: cannot open the game window: " << window.error() << ".\n"
                   << "On a machine without a display, run the game headless with `zentaro sim` "
@@ -87,6 +88,7 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "zentaro: the renderer could not start: " << renderer.error() << "\n";
         return 1;
     }
+    renderer.SetRenderScale(options.renderScale > 0 ? options.renderScale : engine::Renderer::DefaultRenderScale(window));
     SystemScope rendering(world, renderer);
 
     engine::input::InputSystem::Options io;
@@ -191,6 +193,7 @@ int RunPlay(const PlayOptions& options) {
         });
 
     int code = 0;
+    if (!options.frameTimes.empty()) loop.RecordFrameTimes(options.framesGiven ? static_cast<std::size_t>(options.frames) : 1u << 16);
     if (!options.screenshot.empty()) {
         loop.SetFixedFrameTime(1.0f / 60.0f);
         // The capture happens on the frame after the request: ask before the last frame so the
@@ -204,9 +207,12 @@ int RunPlay(const PlayOptions& options) {
         } else {
             std::cout << "Screenshot saved to " << options.screenshot << "\n";  // what the command was for
         }
+    } else if (options.framesGiven) {
+        loop.Run(options.frames);
     } else {
         loop.Run();
     }
+    if (!options.frameTimes.empty() && !loop.WriteFrameTimes(options.frameTimes)) code = 1;
     ApplicationQuitting::NotifyQuitting();  // listeners store what they keep in memory
     return code;
 }

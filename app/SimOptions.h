@@ -36,6 +36,7 @@ struct SimOptions {
     long long seed = -1;        // --seed N: the traffic lights' first lamps (-1: the sim's fixed seed)
     bool all = false;           // --all: every level of every state in one process (demo drives)
     int repeat = 1;             // --repeat N: --all N times over
+    bool window = false;        // --window: draw and play every frame as the game does (see SimWindow.h)
 };
 
 // A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration

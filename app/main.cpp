@@ -17,6 +17,7 @@
 #include "app/SimAll.h"
 #include "app/QuizCommand.h"
 #include "app/SimOptions.h"
+#include "app/SimWindow.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -113,6 +114,16 @@ int RunSim(SimOptions opt) {
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
     services::OnlineServices::InstallForGame(world, opt.servicesFile);
+    std::unique_ptr<SimWindow> window;
+    if (opt.window) {
+        std::string error;
+        window = SimWindow::Open(world, error);
+        if (!window) {
+            std::cerr << "zentaro sim: " << error << "\n";
+            return 1;
+        }
+    }
+    world.SetPresenting(opt.window);  // headless, nothing is drawn or played
     if (opt.all) return RunSimAll(world, opt);
     for (const SimExtension& ext : SimExtensions()) {
         std::string error, sceneOverride;
@@ -202,8 +213,13 @@ int main(int argc, char** argv) {
     playCmd->add_option("--screenshot", play.screenshot, "render --frames frames, save this PNG and quit");
     playCmd->add_option("--input", play.inputFile, "drive the level's car from an input script (JSON, as sim --input)")
         ->check(CLI::ExistingFile);
-    playCmd->add_option("--frames", play.frames, "frames to render before the screenshot (default 30)")
+    playCmd->add_option("--frames", play.frames, "frames to render before the screenshot (default 30); without --screenshot, quit after them")
         ->check(CLI::Range(1, 100000));
+    playCmd->add_option("--frame-times", play.frameTimes, "write every frame's time (ms, one per line) to this file at the end");
+    playCmd->add_option("--msaa", play.msaa, "window multisampling: 0 off, 2/4/8 samples (default: 4, off on software GL)")
+        ->check(CLI::Range(0, 16));
+    playCmd->add_option("--render-scale", play.renderScale, "the 3D view's resolution, 0.25 to 1 of the window's (default: 1, 0.5 on software GL)")
+        ->check(CLI::Range(0.25f, 1.0f));
 
     SimOptions sim;
     auto* simCmd = app.add_subcommand("sim", "run a scene headless at 1/60 s per frame and print a JSON report");
@@ -234,6 +250,7 @@ int main(int argc, char** argv) {
             sim.recordWithLever = true;
         });
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
+    simCmd->add_flag("--window", sim.window, "draw and play every frame in a small window, as the game does (the report must not change)");
 
     QuizOptions quiz;
     auto* quizCmd = AddQuizCommand(app, quiz);
@@ -292,6 +309,7 @@ int main(int argc, char** argv) {
         return RunQuiz(quiz);
     }
     if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
+    play.framesGiven = playCmd->get_option("--frames")->count() > 0;
     play.dataDir = dataDir;
     play.contentDir = contentDir;
     play.servicesFile = servicesFile;
