@@ -41,6 +41,9 @@ struct AdSettings {
     std::string eeaUrl;
     std::string privacyPolicyUrl;
     std::string consentKey;
+    // The ad server is asked only once "consent" = 1 is stored (house ads until then); a run that
+    // names its server itself (`zentaro sim --ads URL`) clears this.
+    bool serverNeedsStoredConsent = true;
 
     // The "ads" and "consent" members of a settings document (other members are ignored).
     static std::optional<AdSettings> Parse(std::string_view text, std::string& error);

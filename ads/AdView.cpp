@@ -89,7 +89,7 @@ bool AdView::ShowFullScreen(const engine::sdk::AdCreative& creative, bool reward
     Fill(picture.Get(), title.Get(), body.Get(), creative, fullSprite_);
     clickUrl_ = creative.clickUrl;
     rewarded_ = rewarded;
-    remaining_ = std::max(0.0f, creative.durationSeconds);
+    remaining_ = std::max(0.0f, durationOverride >= 0.0f ? durationOverride : creative.durationSeconds);
     shownFor_ = 0;
     lastShownSecond_ = -1;
     closed_ = std::move(closed);

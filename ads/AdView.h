@@ -42,6 +42,7 @@ public:
     engine::Ref<engine::ui::Text> bannerBody;
     engine::Ref<engine::ui::Button> bannerButton;
     bool autoClose = false;
+    float durationOverride = -1.0f;  ///< s every full-screen ad counts down; < 0: the creative's own
 
     using Closed = std::function<void(bool watchedToEnd)>;
     // False when the view cannot show it (no panel); nothing is called then.

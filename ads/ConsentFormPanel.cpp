@@ -12,7 +12,7 @@ void ConsentFormPanel::Awake() {
     if (auto* b = nonPersonalizedButton.Get())
         no_ = b->onClick.AddListener([this] { Choose(ConsentChoice::NonPersonalized); });
     if (auto* b = closeButton.Get()) close_ = b->onClick.AddListener([this] { Choose(ConsentChoice::Unknown); });
-    if (panel.Get()) panel.Get()->SetActive(false);
+    if (!showing_) Root()->SetActive(false);  // hidden until asked for
 }
 
 void ConsentFormPanel::OnDestroy() {

@@ -35,7 +35,8 @@ void GoogleAdmobConsentHandler::Update() {
     engine::sdk::ConsentClient& client = ConsentService::For(gameObject().world());
     if (updated_) {
         updated_ = false;
-        if (!consentError_.empty()) PrintLog::Warning("Consent information: " + consentError_);
+        // Offline is the usual case of a desktop game: logged, not warned about.
+        if (!consentError_.empty()) PrintLog::Log("Consent information: " + consentError_);
         if (!client.formRequired()) {
             formError_.clear();
             formChecked_ = true;

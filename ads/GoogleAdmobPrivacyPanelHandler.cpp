@@ -55,7 +55,7 @@ void GoogleAdmobPrivacyPanelHandler::OnDestroy() {
 
 void GoogleAdmobPrivacyPanelHandler::RefreshButtonStatus() {
     const PrivacyOptionsRequirementStatus status = ConsentService::For(gameObject().world()).privacyOptionsRequirementStatus();
-    PrintLog::Warning(std::string(" ConsentInformation.PrivacyOptionsRequirementStatus: ") + StatusName(status));
+    PrintLog::Log(std::string(" ConsentInformation.PrivacyOptionsRequirementStatus: ") + StatusName(status));
     engine::ui::Button* b = _privacyButton.Get();
     if (!b) return;
     b->gameObject().SetActive(status != PrivacyOptionsRequirementStatus::NotRequired);

@@ -59,7 +59,9 @@ std::string GoogleAdsController::ClientKind() const {
     if (testClient_) return testClient_->Kind();
     const AdSettings& s = AdSettings::For(gameObject().world());
     if (s.source == AdSource::None) return "none";
-    if (s.source == AdSource::Server && engine::PlayerPrefs::GetInt(SaveKeys::Consent) == 1) return "server";
+    if (s.source == AdSource::Server &&
+        (!s.serverNeedsStoredConsent || engine::PlayerPrefs::GetInt(SaveKeys::Consent) == 1))
+        return "server";
     return "house";
 }
 

@@ -34,6 +34,9 @@ struct SimOptions {
     long long seed = -1;        // --seed N: the traffic lights' first lamps (-1: the sim's fixed seed)
     bool all = false;           // --all: every level of every state in one process (demo drives)
     int repeat = 1;             // --repeat N: --all N times over
+    std::string ads;            // --ads none|house|URL: the ad network (empty: the settings file's)
+    double adSeconds = 0;       // --ad-seconds S: how long the sim's player watches a full-screen ad
+    bool headless = true;       // false when `zentaro play --state/--level` prepares a level
 };
 
 // A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration

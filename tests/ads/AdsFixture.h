@@ -11,6 +11,7 @@
 #include "ads/AdNetworkInterface.h"
 #include "ads/AdsController.h"
 #include "ads/AdsManager.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -55,6 +56,7 @@ protected:
 
     void SetUp() override {
         engine::PlayerPrefs::Close();
+        engine::AssetDatabase::SetContentRoot(ZEN_CONTENT_DIR);
         AdsController::SetClock([this] { return now; });
         AdsController::SetDayFunction([this] { return day; });
     }
@@ -99,6 +101,11 @@ protected:
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
 
+    engine::GameObject* Child(const std::string& name, engine::GameObject* parent) {
+        engine::GameObject* o = world->CreateObject(name);
+        o->transform().SetParent(&parent->transform(), false);
+        return o;
+    }
     bool Logged(const std::string& text) const {
         for (const auto& l : log.All())
             if (l.text.find(text) != std::string::npos) return true;
