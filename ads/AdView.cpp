@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/LocText.h"
+#include "core/LocalizationManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
@@ -112,20 +113,18 @@ void AdView::UpdateCountdown() {
     const int seconds = static_cast<int>(std::ceil(remaining_));
     if (seconds == lastShownSecond_) return;
     lastShownSecond_ = seconds;
-    LocText* loc = label->GetComponent<LocText>();
     std::string key;
     if (rewarded_) key = done ? "Reward earned" : "Reward in {{seconds}} s";
     else key = done ? "" : "Close in {{seconds}} s";
     label->gameObject().SetActive(!key.empty());
     if (key.empty()) return;
-    if (loc) {
-        loc->SetDynamicValue("seconds", std::to_string(seconds));
-        loc->SetLocalizedText(key);
-    } else {
-        std::string text = key;
-        if (auto at = text.find("{{seconds}}"); at != std::string::npos) text.replace(at, 11, std::to_string(seconds));
-        label->SetText(text);
-    }
+    // The number goes into the translated line here (the label's own placeholders pad values
+    // with spaces, which a right-aligned line cannot take).
+    LocalizationManager* tables = LocalizationManager::GetInsatance();
+    std::string line = tables ? tables->GetCurrentLanguageText(key) : key;
+    if (auto at = line.find("{{seconds}}"); at != std::string::npos) line.replace(at, 11, std::to_string(seconds));
+    if (LocText* loc = label->GetComponent<LocText>()) loc->SetTextWithCurrentLanguage(line);
+    else label->SetText(line);
 }
 
 void AdView::Update() {

@@ -421,8 +421,7 @@ void SimLevelRun::Listen(engine::World& world) {
     GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully.Remove(rewardToken_);
     rewardToken_ = GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully.Add([this](bool watched) {
         if (!awaitingAd_) return;
-        awaitingAd_ = false;
-        Note({{"kind", "rewardedAd"}, {"watched", watched}});
+        awaitingAd_ = false;  // (the report's "ads" section counts the ads)
         if (!continueWaiting_) return;  // the reset came with it
         continueWaiting_ = false;
         continuesLeft_ = 0;

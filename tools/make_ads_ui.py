@@ -87,8 +87,8 @@ def canvas(order):
 
 
 def badge(oid, pos, amin=(0, 1)):
-    return obj(oid, "Badge", [rect(amin, amin, (64, 34), pos), image(AMBER, "ui/rounded", True)],
-               [label(oid + ".label", "Ad", 22, stretch(), INK, bold=True)])
+    return obj(oid, "Badge", [rect(amin, amin, (104, 34), pos), image(AMBER, "ui/rounded", True)],
+               [label(oid + ".label", "Ad", 20, rect((0, 0), (1, 1), (-12, 0)), INK, bold=True)])
 
 
 def ad_layer():
@@ -99,18 +99,18 @@ def ad_layer():
                [obj("ads.picture", "Picture", [rect((0.5, 0.5), None, (880, 330), (0, 90)), image(WHITE, aspect=True)]),
                 label("ads.title", "", 42, rect((0.5, 0.5), None, (880, 64), (0, -120)), AMBER, bold=True),
                 label("ads.body", "", 28, rect((0.5, 0.5), None, (880, 90), (0, -200))),
-                badge("ads.badge", (44, -28))])
+                badge("ads.badge", (64, -28))])
     full = obj("ads.full", "FullScreenAd", [stretch(), image([0.02, 0.03, 0.08, 0.94], raycast=True)],
                [card,
-                label("ads.countdown", "", 28, rect((1, 1), None, (360, 48), (-250, -40)), WHITE, align=5),
+                label("ads.countdown", "", 28, rect((1, 1), None, (420, 56), (-400, -96)), WHITE, align=5),
                 button("ads.close", "Close", rect((1, 1), None, (150, 56), (-96, -96)), face=WHITE)], active=False)
-    banner = obj("ads.banner", "Banner", [rect((0.5, 1), None, (760, 96), (0, 0), pivot=(0.5, 1)),
+    banner = obj("ads.banner", "Banner", [rect((0.5, 1), None, (720, 64), (0, 0), pivot=(0.5, 1)),
                                           image([0.97, 0.97, 0.99, 1], "ui/rounded", True, raycast=True),
                                           {"type": "Button", "targetGraphic": "ads.banner"}],
-                 [obj("ads.banner.picture", "Picture", [rect((0, 0.5), None, (132, 80), (80, 0)), image(WHITE, aspect=True)]),
-                  label("ads.banner.title", "", 30, rect((0, 0.5), None, (560, 40), (440, 16)), INK, align=3, bold=True),
-                  label("ads.banner.body", "", 20, rect((0, 0.5), None, (560, 32), (440, -22)), [0.25, 0.28, 0.4, 1], align=3),
-                  badge("ads.banner.badge", (-40, 0), amin=(1, 0.5))], active=False)
+                 [obj("ads.banner.picture", "Picture", [rect((0, 0.5), None, (96, 56), (58, 0)), image(WHITE, aspect=True)]),
+                  label("ads.banner.title", "", 24, rect((0, 0.5), None, (480, 30), (362, 12)), INK, align=3, bold=True),
+                  label("ads.banner.body", "", 17, rect((0, 0.5), None, (480, 24), (362, -16)), [0.25, 0.28, 0.4, 1], align=3),
+                  badge("ads.banner.badge", (-62, 0), amin=(1, 0.5))], active=False)
     root = obj("ads", "Ads", canvas(200) + [{"type": "DonotDestroy"},
         {"type": "AdsController", "adapters": ["ads.google"], "AdLoadingPanel": "ads.loading", "AdLoadingItem": "ads.loading.text"},
         {"type": "AdsManager", "adsController": "ads"},
@@ -225,6 +225,8 @@ def patch_splash():
     objects = doc["objects"]
     put(objects, {"prefab": "ads/Ads", "id": "ads"})
     put(objects, consent_screens())
+    # The splash had nothing to press before the consent panels: they need the pointer events.
+    put(objects, obj("consent.events", "EventSystem", [{"type": "EventSystem"}, {"type": "UiPointerFeeder"}]))
     for o in objects:
         for c in o.get("components", []):
             if c["type"] == "SplashController":
