@@ -4,6 +4,9 @@
 
 #include "ads/AdSettings.h"
 #include "ads/AdView.h"
+#include "ads/AppFocusInformer.h"
+#include "ads/ConsentService.h"
+#include "engine/sdk/ConsentClient.h"
 #include "ads/AdsController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Assets.h"
@@ -38,6 +41,7 @@ void GoogleAdsController::Awake() {
 }
 
 void GoogleAdsController::OnDestroy() {
+    AppFocusInformer::OnApplicationFocusChanged.Remove(focusToken_);
     StopWaitingTask();
     if (paused_) ResumeGameAfterAd();
     interstitial_.reset();
@@ -117,7 +121,10 @@ engine::sdk::AdRequest GoogleAdsController::CreateAdRequest(const std::string& i
     r.adUnitId = id;
     r.format = format;
     r.childDirected = childDirected_;
-    r.nonPersonalized = nonPersonalized_;
+    // Personalised only for a player of the age of consent who chose personalised ads (the
+    // privacy options may change that at any time).
+    r.nonPersonalized = nonPersonalized_ ||
+                        ConsentService::For(gameObject().world()).choice() != engine::sdk::ConsentChoice::Personalized;
     if (format != AdFormat::Banner) r.keyword = kKeyword;
     return r;
 }
@@ -130,7 +137,8 @@ void GoogleAdsController::Load(const std::string& id, AdFormat format,
     };
     engine::sdk::AdClient* client = Client();
     std::string refused;
-    if (!client) refused = "ads are switched off";
+    if (!initialized_) refused = "the ads are not initialised yet";  // nothing goes out before the controller starts
+    else if (!client) refused = "ads are switched off";
     else if (id == kNoPlatformId) refused = "no ad unit for this platform (" + id + ")";
     if (!refused.empty()) {
         // A refused request fails like any other: in a later frame.
@@ -147,6 +155,10 @@ void GoogleAdsController::Load(const std::string& id, AdFormat format,
 void GoogleAdsController::InitializeAd() {
     if (initialized_) return;
     PrintLog::Log("--Initializing google ads.");
+    focusToken_ = AppFocusInformer::OnApplicationFocusChanged.Add([](AppFocusStatus status) {
+        // When to show an app-open ad on return is left open: the return is only logged.
+        if (status == AppFocusStatus::ForeGround) PrintLog::Warning("-- App is in foreground.");
+    });
     const int age = engine::PlayerPrefs::GetInt(SaveKeys::CurrentPlayerAge);
     childDirected_ = age <= kChildAge;
     nonPersonalized_ = age < kAgeOfConsent;
@@ -183,12 +195,13 @@ engine::Routine GoogleAdsController::ERetry(float seconds, void (GoogleAdsContro
 
 // ---- interstitial
 
-void GoogleAdsController::RequestInterstitialAds(const std::string& id) {
+void GoogleAdsController::RequestInterstitialAds(const std::string& id, AdFormat format) {
     interstitial_.reset();
     PrintLog::Log("--requesting interstitial ad id " + id);
     interstitialId_ = id;
+    interstitialFormat_ = format;
     interstitialLoading_ = true;
-    Load(UnitOrHouse(id), AdFormat::Interstitial,
+    Load(UnitOrHouse(id), format,
          [](GoogleAdsController& a, AdLoadResult r) {
              a.interstitialLoading_ = false;
              if (!r.ok) {
@@ -210,10 +223,12 @@ void GoogleAdsController::RequestNewInterstitialAd() {
         PrintLog::Warning("Interstitial ad id null or empty");
         return;
     }
-    RequestInterstitialAds(interstitialId_);
+    RequestInterstitialAds(interstitialId_, interstitialFormat_);
 }
 
-void GoogleAdsController::SwitchToVideoInterstitial() { RequestInterstitialAds(GetAdId(AdTypeEnum::InterstitialVideo)); }
+void GoogleAdsController::SwitchToVideoInterstitial() {
+    RequestInterstitialAds(GetAdId(AdTypeEnum::InterstitialVideo), AdFormat::InterstitialVideo);
+}
 void GoogleAdsController::SwitchToImageTextIntersitial() { RequestInterstitialAds(GetAdId(AdTypeEnum::Intrestitial)); }
 
 void GoogleAdsController::ShowInterstitialAd() {

@@ -10,7 +10,8 @@
 // Where the creatives come from (engine/sdk): the ad server of the settings ("ads.url") once the
 // player's consent is stored ("consent" = 1), else the house network of content/ads/HouseAds.json.
 // Requests are child-directed when the stored age is 12 or less, and non-personalised under 16
-// (the age of consent): an under-age player never gets a personalised ad.
+// (the age of consent) or unless the player chose personalised ads in the consent form. Nothing
+// is requested before InitializeAd (the controller starts it after consent).
 //
 // Full-screen ads pause the game while they are up (time scale 0, audio paused) and show through
 // the AdView. A rewarded ad reports its reward only when its countdown ran to the end.
@@ -25,6 +26,7 @@
 
 #include "ads/AdNetworkInterface.h"
 #include "ads/AdTypes.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
@@ -69,7 +71,7 @@ public:
     std::string GetAdId(AdTypeEnum type) const;
     const AdIdData& CurrentDeviceAdIds() const;
     engine::sdk::AdRequest CreateAdRequest(const std::string& id, engine::sdk::AdFormat format) const;
-    void RequestInterstitialAds(const std::string& id);
+    void RequestInterstitialAds(const std::string& id, engine::sdk::AdFormat format = engine::sdk::AdFormat::Interstitial);
     void RequestBannerAds(const std::string& id);
     void RequestAndLoadRewardedAd(const std::string& id);
     void ReloadRewardAds();
@@ -115,6 +117,7 @@ private:
     bool houseTried_ = false, serverTried_ = false;
 
     std::string interstitialId_;
+    engine::sdk::AdFormat interstitialFormat_ = engine::sdk::AdFormat::Interstitial;
     std::optional<engine::sdk::AdCreative> interstitial_;
     bool interstitialLoading_ = false;
 
@@ -135,6 +138,7 @@ private:
     bool appOpenLoading_ = false;
     std::chrono::system_clock::time_point appOpenExpiry_{};
 
+    engine::EventToken focusToken_ = engine::kNoToken;
     float savedTimeScale_ = 1.0f;
     bool paused_ = false;
 };

@@ -111,6 +111,17 @@ bool InstallAdSettings(engine::World& world, const std::string& servicesFile, co
         settings.adServerUrl = parsed->adServerUrl;
         // Naming the server on the command line is the operator's consent for this run.
         settings.serverNeedsStoredConsent = false;
+        // A server needs ad units: the settings' ones, else the sim's own names.
+        for (GamePackages::Ads::AdIdData* ids : {&settings.testAdUnits, &settings.liveAdUnits}) {
+            auto fill = [](std::string& id, const char* name) {
+                if (id.empty()) id = std::string("zentaro-sim-") + name;
+            };
+            fill(ids->IntrestitialId, "interstitial");
+            fill(ids->BannerId, "banner");
+            fill(ids->RewardId, "rewarded");
+            fill(ids->AppOpenId, "app-open");
+            fill(ids->IntrestitialVideoId, "interstitial-video");
+        }
     }
     AdSettings::Install(world, std::move(settings));
     return true;

@@ -114,6 +114,7 @@ def ad_layer():
     root = obj("ads", "Ads", canvas(200) + [{"type": "DonotDestroy"},
         {"type": "AdsController", "adapters": ["ads.google"], "AdLoadingPanel": "ads.loading", "AdLoadingItem": "ads.loading.text"},
         {"type": "AdsManager", "adsController": "ads"},
+        {"type": "AppFocusInformer"},
         {"type": "AdView", "fullScreenPanel": "ads.full", "picture": "ads.picture", "title": "ads.title", "body": "ads.body",
          "countdown": "ads.countdown", "closeButton": "ads.close", "clickButton": "ads.card", "bannerPanel": "ads.banner",
          "bannerPicture": "ads.banner.picture", "bannerTitle": "ads.banner.title", "bannerBody": "ads.banner.body",

@@ -9,8 +9,11 @@
 
 #include "ads/AdSettings.h"
 #include "ads/AdView.h"
+#include "ads/AppFocusInformer.h"
+#include "shell/DateAndTimeHelper.h"
 #include "ads/GoogleAdsController.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/ConsentClient.h"
 #include "engine/sdk/HouseAdClient.h"
 #include "engine/sdk/HttpAdClient.h"
 #include "engine/sdk/UrlOpener.h"
@@ -180,6 +183,7 @@ TEST_F(AdapterTest, RequestsAreChildDirectedAndNonPersonalisedByAge) {
         server.Post("/ads", [](const testnet::ReceivedRequest&) { return Creative(); });
         engine::PlayerPrefs::Close();
         if (c.age > 0) engine::PlayerPrefs::SetInt(SaveKeys::CurrentPlayerAge, c.age);
+        engine::PlayerPrefs::SetString(engine::sdk::ConsentClient::kChoiceKey, "personalized");
         engine::sdk::AdServerSettings s;
         s.url = server.Url("/ads");
         s.key = "ad-key-555";
@@ -192,6 +196,10 @@ TEST_F(AdapterTest, RequestsAreChildDirectedAndNonPersonalisedByAge) {
         EXPECT_EQ(body["nonPersonalized"], c.nonPersonalized) << c.age;
         EXPECT_EQ(body["format"], "rewarded");
         EXPECT_EQ(body["adUnit"], "test-rewarded");
+        if (c.age == 40) {  // the same player after choosing non-personalised ads in the privacy options
+            engine::PlayerPrefs::SetString(engine::sdk::ConsentClient::kChoiceKey, "non_personalized");
+            EXPECT_TRUE(google->CreateAdRequest("u", engine::sdk::AdFormat::Banner).nonPersonalized);
+        }
         EXPECT_EQ(server.Received()[0].Header("api-key"), "ad-key-555");
         for (const auto& l : log.All()) EXPECT_EQ(l.text.find("ad-key-555"), std::string::npos) << l.text;
         world.reset();
@@ -237,6 +245,11 @@ TEST_F(AdapterTest, AdServerFaultsEndTheRequestRetryLaterAndNeverHoldAFrame) {
              r.headers.push_back({"Location", "http://elsewhere.example/ads"});
              return r;
          }},
+        {"/drip", [] {
+             testnet::Reply r = testnet::Answer(200, R"({"creative": {"title": "slow"}})");
+             r.dripInterval = std::chrono::milliseconds(1000);  // one byte a second
+             return r;
+         }},
         {"/badclick", [] {
              return testnet::Answer(200, R"({"creative": {"title": "x", "imageUrl": "file:///etc/passwd"}})");
          }},
@@ -245,6 +258,9 @@ TEST_F(AdapterTest, AdServerFaultsEndTheRequestRetryLaterAndNeverHoldAFrame) {
     std::vector<std::pair<std::string, std::string>> cases;
     for (auto& [path, reply] : replies) cases.push_back({path, server.Url(path)});
     cases.push_back({"silent", silent.Url("/ads")});
+    std::string tls = server.Url("/500");
+    tls.replace(0, 4, "https");  // TLS to a plain HTTP server: the handshake fails
+    cases.push_back({"tls", tls});
     cases.push_back({"refused", "http://127.0.0.1:" + std::to_string(testnet::UnusedPort()) + "/ads"});
 
     for (const auto& [name, url] : cases) {
@@ -281,4 +297,28 @@ TEST_F(AdapterTest, AdServerFaultsEndTheRequestRetryLaterAndNeverHoldAFrame) {
     RealFrames(3);
     EXPECT_GT(server.CountFor("/500"), mid);
     EXPECT_TRUE(Logged("---Rewarded ad failed, requesting after 30 secs"));
+}
+
+TEST_F(AdsTest, ReturningAfterFiveSecondsOrMoreRaisesTheForegroundNotification) {
+    using GamePackages::Ads::AppFocusInformer;
+    using GamePackages::Ads::AppFocusStatus;
+    auto wall = std::chrono::system_clock::now();
+    DateAndTimeHelper::SetClock([&wall] { return wall; });
+    Start();
+    world->CreateObject("Focus")->AddComponent<AppFocusInformer>();
+    Frames(1);
+    std::vector<AppFocusStatus> seen;
+    const auto token = AppFocusInformer::OnApplicationFocusChanged.Add([&](AppFocusStatus s) { seen.push_back(s); });
+    for (const auto& [away, foreground] : std::vector<std::pair<int, bool>>{{3, false}, {5, true}, {8, true}}) {
+        seen.clear();
+        world->SetApplicationFocused(false);
+        wall += std::chrono::seconds(away);
+        world->SetApplicationFocused(true);
+        std::vector<AppFocusStatus> expected{AppFocusStatus::BackGround};
+        if (foreground) expected.push_back(AppFocusStatus::ForeGround);
+        EXPECT_EQ(seen, expected) << away << " s away";
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(AppFocusInformer::kKey));
+    }
+    AppFocusInformer::OnApplicationFocusChanged.Remove(token);
+    DateAndTimeHelper::SetClock(nullptr);
 }

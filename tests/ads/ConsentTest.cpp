@@ -12,6 +12,8 @@
 #include "ads/ConsentService.h"
 #include "ads/EUValidator.h"
 #include "ads/GoogleAdmobConsentHandler.h"
+#include "ads/GoogleAdmobPrivacyPanelHandler.h"
+#include "ads/UmpErrorPanel.h"
 #include "ads/PrivacyPolicyController.h"
 #include "engine/sdk/ConsentClient.h"
 #include "engine/ui/Button.h"
@@ -185,6 +187,51 @@ TEST_F(ConsentTest, AFailingConsentServerShowsTheFormAndTheGameGoesOn) {
         no->Press();
         Frames(3);
         EXPECT_EQ(handled, 1) << url;
+        world.reset();
+    }
+}
+
+TEST_F(ConsentTest, TheSettingsButtonReopensThePrivacyOptions) {
+    struct Case {
+        const char* reply;  // null: offline
+        bool shown, clickable;
+    };
+    for (const Case c : {Case{nullptr, true, true}, Case{R"({"formRequired": false, "privacyOptionsRequired": true})", true, true},
+                         Case{R"({"formRequired": false, "privacyOptionsRequired": false})", false, false}}) {
+        testnet::LocalHttpServer server;
+        if (c.reply) server.Post("/consent", [c](const testnet::ReceivedRequest&) { return testnet::Answer(200, c.reply); });
+        engine::PlayerPrefs::Close();
+        engine::PlayerPrefs::SetString(engine::sdk::ConsentClient::kChoiceKey, "non_personalized");
+        engine::PlayerPrefs::SetInt(SaveKeys::CurrentPlayerAge, 30);
+        Start();
+        AdSettings settings;
+        if (c.reply) settings.consentUrl = server.Url("/consent");
+        AdSettings::Install(*world, settings);
+        engine::GameObject* formObject = world->CreateObject("Options");
+        engine::ui::Button* personal = Child("Yes", formObject)->AddComponent<engine::ui::Button>();
+        engine::ui::Button* close = Child("Close", formObject)->AddComponent<engine::ui::Button>();
+        Child("No", formObject)->AddComponent<engine::ui::Button>();
+        formObject->SetActive(false);
+        auto* options = formObject->AddComponent<ConsentFormPanel>();
+        options->personalizedButton = personal;
+        options->closeButton = close;
+        engine::GameObject* settingsPanel = world->CreateObject("Settings");
+        settingsPanel->SetActive(false);
+        engine::ui::Button* button = Child("PrivacyButton", settingsPanel)->AddComponent<engine::ui::Button>();
+        auto* privacyHandler = settingsPanel->AddComponent<GoogleAdmobPrivacyPanelHandler>();
+        privacyHandler->_privacyButton = button;
+        privacyHandler->privacyForm = options;
+        settingsPanel->SetActive(true);  // the settings open
+        RealFrames(1);
+        EXPECT_EQ(button->gameObject().activeSelf(), c.shown) << (c.reply ? c.reply : "offline");
+        EXPECT_EQ(button->IsInteractable(), c.clickable) << (c.reply ? c.reply : "offline");
+        if (c.clickable) {
+            button->Press();
+            ASSERT_TRUE(options->showing());
+            EXPECT_TRUE(close->gameObject().activeSelf()) << "the privacy options can be left as they are";
+            personal->Press();
+            EXPECT_EQ(ConsentService::For(*world).choice(), engine::sdk::ConsentChoice::Personalized);
+        }
         world.reset();
     }
 }
