@@ -5,6 +5,8 @@
 //   the poses it interpolates between, and it draws the 3D pass), then input and audio (they add
 //   themselves); the UI is drawn over the 3D pass once the world step is done, before the swap.
 #include "app/Play.h"
+
+#include "app/SimAds.h"
 #include "app/SimOptions.h"
 
 #include <filesystem>
@@ -80,6 +82,7 @@ int RunPlay(const PlayOptions& options) {
                              options.contentDir);
     ContentSpriteLoader::Install();  // UI pictures from content/images
     services::OnlineServices::InstallForGame(world, options.servicesFile);
+    InstallAdSettings(world, options.servicesFile, "");
     engine::RenderDemoScene::Register();
 
     engine::physics::PhysicsWorld::For(world);  // before the renderer: see the order above
@@ -133,6 +136,7 @@ int RunPlay(const PlayOptions& options) {
         selection.level = options.level;
         selection.contentDir = options.contentDir;
         selection.dataDir = options.dataDir;
+        selection.headless = false;
         bool prepared = false;
         for (const SimExtension& ext : SimExtensions()) {
             if (!ext.prepare) continue;

@@ -6,7 +6,7 @@
 
 #include "app/SimGarage.h"
 #include "garage/VehicleSelectionManager.h"
-#include "app/SimLevelAds.h"
+#include "ads/AdsController.h"
 #include "app/SimLevelControls.h"
 #include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
@@ -238,14 +238,14 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
     engine::PlayerPrefs::SetInt(SaveKeys::SelectedState, state->id);
     state->SelectCurrentLevel(level);
 
-    // What the menus leave behind for the game scene: the garage's choice and the ad controller.
-    // One set per run: a run after another in the same process (--all) replaces the last one's.
+    // What the menus leave behind for the game scene: the garage's choice (the ad layer comes
+    // from the "ads" extension). One set per run: a run after another in the same process
+    // (--all) replaces the last one's.
     static engine::Ref<engine::GameObject> lastServices;
     if (engine::GameObject* old = lastServices.Get()) world.Destroy(old);
     engine::GameObject* services = world.CreateObject("SimLevelServices");
     world.DontDestroyOnLoad(services);
     lastServices = services;
-    services->AddComponent<SimLevelAds>();
     const std::string vehicle = opt.vehicle.empty() ? VehicleSelectionManager::StoredChoicePrefab() : opt.vehicle;
     if (!vehicle.empty()) services->AddComponent<SimGarage>()->prefab = vehicle;
 
@@ -433,9 +433,24 @@ void SimLevelRun::Listen(engine::World& world) {
                 if (engine::Rigidbody* body = car->RB.Get()) body->SetIsKinematic(true);
         });
     }
+    GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully.Remove(rewardToken_);
+    rewardToken_ = GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully.Add([this](bool watched) {
+        if (!awaitingAd_) return;
+        awaitingAd_ = false;  // (the report's "ads" section counts the ads)
+        if (!continueWaiting_) return;  // the reset came with it
+        continueWaiting_ = false;
+        continuesLeft_ = 0;
+        events_[continueEvent_]["accepted"] = false;
+        events_[continueEvent_]["reason"] =
+            watched ? "the continue did not reset the level" : "the rewarded ad was not watched to the end";
+    });
     if (GameEvent* events = GameEvent::Instance()) {
         events->onResetLevelEvent.Add([this, &world] {
             resetSeen_ = true;
+            if (continueWaiting_) {
+                continueWaiting_ = false;
+                events_[continueEvent_]["accepted"] = true;
+            }
             outcome_ = Outcome::Running;
             violation_.reset();
             const auto* manager = world.FindObjectOfType<Script::LicenseLevel::CheckPointManager>();
@@ -469,13 +484,17 @@ bool SimLevelRun::PressContinue(engine::World& world) {
                   : !panel->_hasCheckPoint ? "no checkpoint has been reached"
                                            : "no rewarded ad is available";
     if (refused.empty()) {
+        // The rewarded ad plays now (in sim time); the reset comes when it was watched to the end.
         resetSeen_ = false;
+        continueWaiting_ = true;
+        awaitingAd_ = true;
+        continueEvent_ = at;
         button->Press();
-        if (!resetSeen_) refused = "the continue did not reset the level";
+        return true;
     }
-    events_[at]["accepted"] = refused.empty();
-    if (!refused.empty()) events_[at]["reason"] = refused;
-    return refused.empty();
+    events_[at]["accepted"] = false;
+    events_[at]["reason"] = refused;
+    return false;
 }
 
 void SimLevelRun::AfterFrame(engine::World& world, double t) {
@@ -537,6 +556,7 @@ void SimLevelRun::WatchNotice(engine::World& world) {
 
 bool SimLevelRun::Finished() const {
     if (!active()) return false;
+    if (continueWaiting_) return false;  // a continue's rewarded ad is still playing
     if (outcome_ == Outcome::Success) return true;
     return outcome_ == Outcome::Failed && nextContinue_ >= script_.continues.size() && continuesLeft_ == 0;
 }

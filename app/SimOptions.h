@@ -37,6 +37,9 @@ struct SimOptions {
     bool all = false;           // --all: every level of every state in one process (demo drives)
     int repeat = 1;             // --repeat N: --all N times over
     bool window = false;        // --window: draw and play every frame as the game does (see SimWindow.h)
+    std::string ads;            // --ads none|house|URL: the ad network (empty: the settings file's)
+    double adSeconds = 0;       // --ad-seconds S: how long the sim's player watches a full-screen ad
+    bool headless = true;       // false when `zentaro play --state/--level` prepares a level
 };
 
 // A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration

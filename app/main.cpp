@@ -14,6 +14,7 @@
 
 #include "app/ContentLocation.h"
 #include "app/Play.h"
+#include "app/SimAds.h"
 #include "app/SimAll.h"
 #include "app/QuizCommand.h"
 #include "app/SimOptions.h"
@@ -124,6 +125,7 @@ int RunSim(SimOptions opt) {
         }
     }
     world.SetPresenting(opt.window);  // headless, nothing is drawn or played
+    if (!InstallAdSettings(world, opt.servicesFile, opt.ads)) return 2;
     if (opt.all) return RunSimAll(world, opt);
     for (const SimExtension& ext : SimExtensions()) {
         std::string error, sceneOverride;
@@ -251,6 +253,9 @@ int main(int argc, char** argv) {
         });
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
     simCmd->add_flag("--window", sim.window, "draw and play every frame in a small window, as the game does (the report must not change)");
+    simCmd->add_option("--ads", sim.ads, "ad network: none, house, or an ad server's http(s) address");
+    simCmd->add_option("--ad-seconds", sim.adSeconds, "seconds the player watches each full-screen ad (default 0)")
+        ->check(CLI::Range(0.0, 60.0));
 
     QuizOptions quiz;
     auto* quizCmd = AddQuizCommand(app, quiz);

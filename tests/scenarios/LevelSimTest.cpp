@@ -101,6 +101,9 @@ protected:
         }
         fs::create_directories(content_->path() / "prefabs");
         WriteJson(content_->path() / "prefabs" / "TestCar.json", car);
+        // The game's ad layer and house ads: a continue plays the rewarded ad as in the game.
+        fs::copy(fs::path(ZEN_CONTENT_DIR) / "prefabs" / "ads", content_->path() / "prefabs" / "ads", fs::copy_options::recursive);
+        fs::copy(fs::path(ZEN_CONTENT_DIR) / "ads", content_->path() / "ads", fs::copy_options::recursive);
     }
     static void TearDownTestSuite() { content_.reset(); }
 
