@@ -5,7 +5,8 @@
 //
 // Event frames are counted apart and printed, not yet held to zero: frames within a moment of a
 // rule notice or a timed stop's countdown (keyed waits built from strings, routine frames, the
-// notice's re-layout), frames that entered or left a trigger, showed or hid an object, or started
+// notice's re-layout, and the driving HUD's instruction line that repeats the notice a few
+// seconds later), frames that entered or left a trigger, showed or hid an object, or started
 // or ended a routine; and Bullet's own pool growth when the car first meets a body.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 #include "LevelDrive.h"
 #include "core/GamePlayManager.h"
+#include "dashboard/DrivingHud.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
@@ -68,19 +70,35 @@ TEST(SteadyAllocation, NoSteadyFrameOfADrivenLevelAllocatesAfterItsFirstSeconds)
         d.keepNotices = false;
         d.Load(level);
         d.UseAutopilot();
-        d.Run(kWarmUp);
-        ASSERT_EQ(d.result.outcome, "timeout") << "the drive ended during the warm-up";
         bool noticeRaised = false;
         auto* hub = GamePlayManager::Instance();
         ASSERT_NE(hub, nullptr);
-        hub->OnTrafficRule().AddListener([&](const std::string&, ETrafficRuleState) { noticeRaised = true; });
+        // A notice the HUD's instruction line repeats later, also one raised during the warm-up.
+        double clockBase = 0, lastInstruction = -100;
+        const auto instruction = [&](const std::string& text, ETrafficRuleState state) {
+            if (!text.empty() && state == ETrafficRuleState::TrafficRuleSuccess)
+                lastInstruction = clockBase + d.result.seconds;
+        };
+        hub->OnTrafficRule().AddListener([&](const std::string& text, ETrafficRuleState state) {
+            noticeRaised = true;
+            instruction(text, state);
+        });
         hub->OnStop().AddListener([&](const std::string&, ETrafficRuleState, float) { noticeRaised = true; });
         hub->OnParked().AddListener([&](const std::string&, ETrafficRuleState, bool) { noticeRaised = true; });
-        hub->OnNotificationCall().AddListener([&](const std::string&, ETrafficRuleState, bool) { noticeRaised = true; });
+        hub->OnNotificationCall().AddListener([&](const std::string& text, ETrafficRuleState state, bool show) {
+            noticeRaised = true;
+            if (show) instruction(text, state);
+        });
+        d.Run(kWarmUp);
+        ASSERT_EQ(d.result.outcome, "timeout") << "the drive ended during the warm-up";
+        clockBase = kWarmUp;
         auto& physics = engine::physics::PhysicsWorld::For(*d.world);
         std::uint64_t generation = d.world->registryGeneration();
         std::size_t pairs = physics.triggerPairCount(), routines = d.world->scheduler().Count();
         double lastNotice = -100;
+        // The HUD puts a notice's words on its instruction line once the banner has gone.
+        const DrivingHud* hud = d.world->FindObjectOfType<DrivingHud>();
+        const double hudDelay = hud ? hud->instructionDelay : 0.0;
         long before = 0, bulletBefore = 0;
         Counts n;
         const std::function<void()> everyFrame = [&] {
@@ -88,7 +106,9 @@ TEST(SteadyAllocation, NoSteadyFrameOfADrivenLevelAllocatesAfterItsFirstSeconds)
             const double t = kWarmUp + d.result.seconds;
             if (noticeRaised) lastNotice = t;
             noticeRaised = false;
-            const bool event = t - lastNotice < kNoticeSettle || d.world->registryGeneration() != generation ||
+            const double sinceInstruction = t - lastInstruction;
+            const bool event = t - lastNotice < kNoticeSettle ||
+                               (hud && sinceInstruction >= hudDelay && sinceInstruction < hudDelay + kNoticeSettle) || d.world->registryGeneration() != generation ||
                                physics.triggerPairCount() != pairs || d.world->scheduler().Count() != routines;
             generation = d.world->registryGeneration();
             pairs = physics.triggerPairCount();
