@@ -181,7 +181,7 @@ def privacy_options():
     """The button (inside the settings card) and the form and error panel (over the whole panel)."""
     handler = {"type": "GoogleAdmobPrivacyPanelHandler", "_privacyButton": "privacy.button", "umpPanel": "privacy.error",
                "privacyForm": "privacy.form"}
-    b = button("privacy.button", "Privacy options", rect((0.5, 0.5), None, (300, 56), (0, -306)), face=NAVY2, ink=WHITE, size=24,
+    b = button("privacy.button", "Privacy options", rect((0.5, 0.5), None, (300, 52), (0, -312)), face=NAVY2, ink=WHITE, size=24,
                extra=[handler])
     return b, [dict(consent_form("privacy.form", True), active=False),
          obj("privacy.error", "UmpErrorPanel", [stretch(), image([0.02, 0.03, 0.08, 0.6], raycast=True),
@@ -257,6 +257,10 @@ def patch_menu():
         card = find(o, "settings.card")
         if card:
             put(card["children"], button_obj)
+            # The card grows at the bottom to hold the button under the language row.
+            for c in card["components"]:
+                if c.get("type") == "RectTransform":
+                    c["sizeDelta"] = [680, 690]
         panel = find(o, "settings")
         if panel:
             for p in panels:
