@@ -27,6 +27,9 @@
 #include "screens/ContentSpriteLoader.h"
 #include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
+#include "vehicle/CarControllerInput.h"
+#include "vehicle/InputScript.h"
+#include "vehicle/InputScriptFeeder.h"
 
 namespace {
 
@@ -158,6 +161,18 @@ int RunPlay(const PlayOptions& options) {
         }
         std::cerr << "zentaro: scene '" << scene
                   << "' has errors (see the messages above); playing what loaded\n";
+    }
+
+    if (!options.inputFile.empty()) {
+        // The player's own input, fed from the script's keys (the level's player object carries it).
+        std::string error;
+        auto script = InputScript::Load(options.inputFile, error);
+        CarControllerInput* input = script ? world.FindObjectOfType<CarControllerInput>(true) : nullptr;
+        if (!script || !input || !InputScriptFeeder::Attach(*input, std::move(*script), error)) {
+            std::cerr << "zentaro: --input: " << (error.empty() ? "the scene has no player input to drive" : error)
+                      << "\n";
+            return 2;
+        }
     }
 
     int code = 0;

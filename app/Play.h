@@ -14,6 +14,9 @@ struct PlayOptions {
     // Screenshot mode: render `frames` frames at a fixed 1/60 s, save a PNG and quit.
     std::string screenshot;
     int frames = 30;
+    // With a level: an input script (as `sim --input` takes) pressed on the keyboard from the
+    // level's start, so a screenshot can show the level at any point of a drive.
+    std::string inputFile;
 };
 
 // Returns the process exit code. Without a display it prints a clear message naming `sim`

@@ -196,6 +196,8 @@ int main(int argc, char** argv) {
     playCmd->add_option("--state", play.state, "open this state's level (with --level)");
     playCmd->add_option("--level", play.level, "open this level (with --state)");
     playCmd->add_option("--screenshot", play.screenshot, "render --frames frames, save this PNG and quit");
+    playCmd->add_option("--input", play.inputFile, "with --level: press this input script's keys (JSON, as sim takes)")
+        ->check(CLI::ExistingFile);
     playCmd->add_option("--frames", play.frames, "frames to render before the screenshot (default 30)")
         ->check(CLI::Range(1, 100000));
 

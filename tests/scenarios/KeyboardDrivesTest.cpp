@@ -50,7 +50,7 @@ TEST_P(KeyboardDrive, PassesTheLevelWithKeysAlone) {
     EXPECT_EQ(report["stars"], 3) << report.dump(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, KeyboardDrive, ::testing::Values("Open Ground"),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, KeyboardDrive, ::testing::Values("Practice Ground"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name;
                              for (char c : info.param)
