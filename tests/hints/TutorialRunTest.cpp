@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,49 @@ TEST(TutorialRun, AKeyboardScriptPassesItAndIdleDrivingDoesNot) {
     EXPECT_EQ(HintIds(stuck, "hintShown"), std::vector<int>{1}) << "the first hint waits for the gear";
     EXPECT_TRUE(HintIds(stuck, "hintDone").empty());
     EXPECT_FALSE(Unlocked(stuck, "Practice Ground"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zentaro_test;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+json Read(const fs::path& file) {
+    std::ifstream in(file);
+    return json::parse(in, nullptr, false);
+}
+
+// Validation names a tutorial whose chain can never finish: a hint without a condition, a speed
+// condition that cannot judge, and a chain that ends without its last hint.
+TEST(TutorialRun, ValidateNamesAChainThatCannotCompleteTheTutorial) {
+    const ScratchDir broken("broken-tutorial");
+    fs::copy(ZEN_CONTENT_DIR, broken.path(), fs::copy_options::recursive);
+    const fs::path file = broken.path() / "scenes" / "gameScene.json";
+    json scene = Read(file);
+    ASSERT_TRUE(scene.is_object());
+    std::function<void(json&)> walk = [&](json& o) {
+        if (o.contains("components"))
+            for (json& c : o["components"]) {
+                if (c.value("isLastTutorial", false)) c["isLastTutorial"] = false;
+                if (c.value("type", "") == "AccelerationHelper" && o.value("id", "") == "tut.accelerate")
+                    c["valueCompareType"] = 3;  // NotEqualsTo
+                if (o.value("id", "") == "tut.brake") c.erase("gamePlayHelperConditions");
+            }
+        if (o.contains("children"))
+            for (json& child : o["children"]) walk(child);
+    };
+    for (json& o : scene["objects"]) walk(o);
+    std::ofstream(file) << scene.dump(1);
+
+    const Result r = RunZentaro("validate " + broken.str());
+    EXPECT_EQ(r.code, 1) << r.out;
+    for (const char* problem : {"tutorial level 'Open Ground' of state 'Delhi': hint 3 ('Hint3') names no condition",
+                                "the speed condition on 'Hint2' uses NotEqualsTo",
+                                "without a hint with isLastTutorial, so the level is never completed"})
+        EXPECT_NE(r.out.find(problem), std::string::npos) << problem << "\n" << r.out;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/GearPointHolder.h"
+#include "controls/OnScreenControlsSave.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
 #include "engine/ui/EventSystem.h"
 #include "hints/GamePlayHelperBase.h"
@@ -56,6 +57,9 @@ protected:
 };
 
 TEST_F(TutorialTouchFlow, ANewPlayerPassesTheTutorialByTouchingWhatTheHandsShow) {
+    // A touch player has the on-screen controls shown (a desktop may hide them).
+    OnScreenControlsSave::ResetShared();
+    OnScreenControlsSave::Shared().SetShowOnScreenControls(true);
     StartGame();
     ASSERT_TRUE(WaitForScene("Main_Menu_template", 3.0f));
     Step();
@@ -129,6 +133,7 @@ TEST_F(TutorialTouchFlow, ANewPlayerPassesTheTutorialByTouchingWhatTheHandsShow)
     auto* manager = Script::LicenseLevel::LevelUnlockManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->GetAllLevelInfos()[1]->GetSave().levelUnlocked) << "Practice Ground opens";
+    OnScreenControlsSave::ResetShared();
 }
 
 }  // namespace
