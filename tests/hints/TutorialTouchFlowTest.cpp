@@ -133,7 +133,6 @@ TEST_F(TutorialTouchFlow, ANewPlayerPassesTheTutorialByTouchingWhatTheHandsShow)
     auto* manager = Script::LicenseLevel::LevelUnlockManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->GetAllLevelInfos()[1]->GetSave().levelUnlocked) << "Practice Ground opens";
-    OnScreenControlsSave::ResetShared();
 }
 
 }  // namespace
