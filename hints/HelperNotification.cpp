@@ -21,6 +21,10 @@ void HelperNotification::CallNotification(const std::string& message, ENotificat
     if (line) line->SetActive(show);
     shown_ = show ? message : std::string();
     if (LangChangeRecieve* text = notificationText.Get()) text->ChangeText(message);
+    if (!languageChanged_.active())
+        languageChanged_.Subscribe([this](ELanguage) {
+            if (LangChangeRecieve* text = notificationText.Get(); text && !shown_.empty()) text->ChangeText(shown_);
+        });
 }
 
 void HelperNotification::Describe(engine::Fields<HelperNotification>& f) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/LanguageManager.h"
 #include "hints/AccelerationHelper.h"
 #include "hints/GearHelperCondition.h"
 #include "tests/hints/HintScene.h"
@@ -138,6 +139,26 @@ TEST_F(HintChainTest, AnUnknownHandStillShowsTheText) {
     EXPECT_TRUE(scene.notification->notificationObject->activeSelf());
     scene.screen->StopHelperHand("NoSuchHand");
     EXPECT_FALSE(scene.notification->notificationObject->activeSelf());
+}
+
+TEST_F(HintChainTest, TheHintTextStaysUpThroughALanguageChange) {
+    LanguageManager::ResetForTests();
+    scene.AddHand("GearHand");
+    scene.Seconds(0.6f);
+    scene.screen->PlayHelperHand("GearHand", "Click", "Move the gear lever to D");
+    scene.Frames(1);
+    engine::ui::Text* label = scene.notification->notificationText->label.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "Move the gear lever to D");
+    LanguageManager* language = LanguageManager::Instance();
+    ASSERT_NE(language, nullptr);
+    language->ChangeLanguage(ELanguage::Hindi);
+    scene.Frames(1);
+    EXPECT_EQ(label->text, "Move the gear lever to D") << "the key's text, in the new language";
+    scene.screen->StopHelperHand("GearHand");
+    language->ChangeLanguage(ELanguage::English);
+    EXPECT_FALSE(scene.notification->notificationObject->activeSelf());
+    LanguageManager::ResetForTests();
 }
 
 }  // namespace
