@@ -1,5 +1,10 @@
 #include "app/SimLevelRun.h"
 
+#include "camera/CameraController.h"
+#include "controls/MirrorInputHandler.h"
+#include "hints/GamePlayHelperBase.h"
+#include "hints/TutorialAutopilot.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -124,7 +129,8 @@ std::optional<SimLevelRun::LevelScript> SimLevelRun::ParseScript(const nlohmann:
     nlohmann::json drive = nlohmann::json::array();
     for (std::size_t i = 0; i < j.size(); ++i) {
         const nlohmann::json& e = j[i];
-        if (!e.is_object() || !e.contains("action") || e["action"] != "Continue") {
+        const bool mirror = e.is_object() && e.contains("action") && e["action"] == "MirrorView";
+        if (!e.is_object() || !e.contains("action") || (e["action"] != "Continue" && !mirror)) {
             drive.push_back(e);
             continue;
         }
@@ -133,11 +139,22 @@ std::optional<SimLevelRun::LevelScript> SimLevelRun::ParseScript(const nlohmann:
             error = "entry " + std::to_string(i) + ": \"t\" must be a number of seconds, 0 or more";
             return std::nullopt;
         }
+        if (mirror) {
+            const nlohmann::json* v = e.contains("value") ? &e["value"] : nullptr;
+            if (!v || !v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > 1000) {
+                error = "entry " + std::to_string(i) + ": \"MirrorView\" takes the id of a mirror view (0 to 1000) as \"value\"";
+                return std::nullopt;
+            }
+            script.mirrorTaps.emplace_back(t->get<double>(), static_cast<int>(v->get<long long>()));
+            continue;
+        }
         script.continues.push_back(t->get<double>());
     }
+    std::stable_sort(script.mirrorTaps.begin(), script.mirrorTaps.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     auto parsed = InputScript::Parse(drive, error);
     if (!parsed) {
-        error += " (entry numbers count the entries other than \"Continue\")";
+        error += " (entry numbers count the entries other than \"Continue\" and \"MirrorView\")";
         return std::nullopt;
     }
     script.drive = std::move(*parsed);
@@ -293,7 +310,16 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
     car_ = car;
 
     ICarControl* drive = nullptr;
-    if (opt.autopilot || !opt.routeFile.empty()) {
+    if (opt.autopilot && opt.routeFile.empty() && level_->isTutorialLevel) {
+        // A tutorial has no route: the autopilot does what each hint asks, with the controls a
+        // script would press.
+        auto* scripted = vehicle->AddComponent<ScriptedCarControl>();
+        scripted->Bind(*car, InputScript{});
+        vehicle->AddComponent<TutorialAutopilot>()->SetApply(
+            [this](const std::string& action, float value) { ApplyAction(action, value); });
+        scripted_ = scripted;
+        drive = scripted;
+    } else if (opt.autopilot || !opt.routeFile.empty()) {
         if (!LevelRoute(world, opt, error)) return false;
         // The demonstration reads the traffic lights as the stop lines do: green while the green
         // lamp is lit.
@@ -320,8 +346,11 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
     } else {
         auto* scripted = vehicle->AddComponent<ScriptedCarControl>();
         scripted->Bind(*car, script_.drive);
+        scripted_ = scripted;
         drive = scripted;
     }
+    // The game's camera follows the player's input; a scripted drive switches it here.
+    if (ScriptedCarControl* scripted = scripted_.Get()) scripted->OnChangeViewAction.Add([this] { NextCamera(); });
     auto* controls = vehicle->AddComponent<SimLevelControls>();
     controls->SetSource(drive);
     car->SetCarControl(controls);
@@ -352,6 +381,11 @@ DemoRoute* SimLevelRun::LevelRoute(engine::World& world, const SimOptions& opt, 
                 layout = &group->gameObject();
                 break;
             }
+    if (!route && level_->isTutorialLevel) {
+        error = "level '" + level_->levelName + "' is a tutorial: it has no route to drive (--autopilot alone "
+                "follows its hints)";
+        return nullptr;
+    }
     if (!route) {
         error = "level '" + level_->levelName + "' (layout " + std::to_string(level_->levelIndex) +
                 ") has no DemoRoute, so the autopilot has nothing to drive";
@@ -459,6 +493,14 @@ void SimLevelRun::Listen(engine::World& world) {
             if (SimLevelControls* c = controls_.Get()) c->SetFrozen(false);
         });
     }
+    for (GamePlayHelperBase* hint : world.FindObjectsOfType<GamePlayHelperBase>(true)) {
+        hint->onShown.Add([this](GamePlayHelperBase& h) {
+            Note({{"kind", "hintShown"}, {"hint", h.id}, {"text", h.notificationField}, {"hand", h.childName}});
+        });
+        hint->onFulfilled.Add([this](GamePlayHelperBase& h) {
+            Note({{"kind", "hintDone"}, {"hint", h.id}, {"text", h.notificationField}});
+        });
+    }
     for (auto* bay : world.FindObjectsOfType<Script::TrafficRuleSystem::ParkingPoints>(true)) {
         engine::Ref<Script::TrafficRuleSystem::ParkingPoints> ref(bay);
         bay->onParked.AddListener([this, ref](int id) {
@@ -466,6 +508,24 @@ void SimLevelRun::Listen(engine::World& world) {
             Note({{"kind", "parked"}, {"bay", b ? b->name() : std::string()}, {"parkingID", id}});
         });
     }
+}
+
+void SimLevelRun::ApplyAction(const std::string& action, float value) {
+    if (action == "MirrorView") {
+        TapMirror(static_cast<int>(value));
+        return;
+    }
+    if (ScriptedCarControl* scripted = scripted_.Get()) scripted->Apply(action, value);
+}
+
+void SimLevelRun::TapMirror(int id) {
+    MirrorInputHandler* mirrors = engine::World::Get().FindObjectOfType<MirrorInputHandler>();
+    Note({{"kind", "mirrorView"}, {"view", id}, {"accepted", mirrors != nullptr}});
+    if (mirrors) mirrors->OnStateChange(id);
+}
+
+void SimLevelRun::NextCamera() {
+    if (CameraController* camera = engine::World::Get().FindObjectOfType<CameraController>()) camera->SetNextCamera();
 }
 
 bool SimLevelRun::PressContinue(engine::World& world) {
@@ -514,6 +574,8 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
     }
     WatchLights();
     WatchNotice(world);
+    while (nextMirrorTap_ < script_.mirrorTaps.size() && script_.mirrorTaps[nextMirrorTap_].first <= t + 1e-9)
+        TapMirror(script_.mirrorTaps[nextMirrorTap_++].second);
     while (nextContinue_ < script_.continues.size() && script_.continues[nextContinue_] <= t + 1e-9) {
         ++nextContinue_;
         PressContinue(world);

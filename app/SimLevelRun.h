@@ -10,7 +10,9 @@
 //   setup    checks that the scene built the level (its progression manager lists the state,
 //            the car was built), hands the car to the drive and starts listening to the level.
 //   frames   the script's "Continue" entries press the failed panel's continue button; with
-//            --continues N it is pressed a second after each of the first N failures.
+//            --continues N it is pressed a second after each of the first N failures. Its
+//            "MirrorView" entries tap the mirror view of that id; "ChangeView" switches the camera.
+//            In a tutorial level --autopilot does what each hint asks (the hint's demo steps).
 //   finished a pass, or a failure with no continue left to press, ends the run.
 //
 // --route FILE gives the autopilot another route to drive in the level's layout (for drives that
@@ -19,7 +21,8 @@
 // --seed N picks the traffic lights' first lamps (default: a fixed seed), so runs repeat exactly.
 //   report   state, level, seed, outcome ("success", "failed", "timeout"), violation, stars, time,
 //            events (time-stamped notices, violations, parked bays, checkpoints, continues,
-//            resets, the lamps the level's traffic lights turn to), the state's stored progress
+//            resets, the lamps the level's traffic lights turn to, each hint shown and done), the
+//            state's stored progress
 //            and the car's final state.
 //
 // The level's end freezes the car as the game's controls do: no more commands from the level's
@@ -45,6 +48,7 @@ class CarController;
 class DemoRoute;
 class KeyboardPilot;
 class SimLevelControls;
+class ScriptedCarControl;
 namespace Script::LicenseLevel {
 class CheckPointManager;
 }
@@ -69,6 +73,8 @@ public:
     struct LevelScript {
         InputScript drive;
         std::vector<double> continues;  // times, ascending
+        // "MirrorView" entries: taps on the mirror view whose id is the value, in time order.
+        std::vector<std::pair<double, int>> mirrorTaps;
     };
     static std::optional<LevelScript> ParseScript(const nlohmann::json& j, std::string& error);
     static std::optional<LevelScript> LoadScript(const std::string& file, std::string& error);
@@ -86,11 +92,18 @@ private:
     // The demonstration of the chosen layout, with the --route points when one was given.
     DemoRoute* LevelRoute(engine::World& world, const SimOptions& opt, std::string& error);
     nlohmann::ordered_json Progress() const;
+    // Presses one driver action of a drive (the tutorial autopilot's or a script's): "MirrorView"
+    // taps a mirror view, "ChangeView" switches the camera, the rest go to the scripted controls.
+    void ApplyAction(const std::string& action, float value);
+    void TapMirror(int id);
+    void NextCamera();
 
     std::shared_ptr<Script::LicenseLevel::LevelStateData> state_;
     Script::LicenseLevel::LevelStateData::LevelRef level_;
     LevelScript script_;
     std::size_t nextContinue_ = 0;
+    std::size_t nextMirrorTap_ = 0;
+    engine::Ref<ScriptedCarControl> scripted_;
     nlohmann::json route_;  // --route points, or null
     int continuesLeft_ = 0;  // --continues still to press
     double failedAt_ = 0.0;

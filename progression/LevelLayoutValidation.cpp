@@ -23,17 +23,21 @@ bool HasParkingGroup(const LevelGroupController& group) {
 
 }  // namespace
 
-void LevelLayoutValidation::Check(const std::string& /*contentRoot*/, std::vector<std::string>& problems) {
+bool LevelLayoutValidation::BuildGameScene(engine::World& world) {
     const std::string scene = KelmoConstants::SceneNames::GameScene;
-    const std::string where = "scenes/" + scene + ".json: ";
     // The scene file's own problems are reported with the other scenes; only its layouts here.
-    engine::World world;
     world.SetLifecycleSuppressed(true);
     engine::LoadContext quiet("scenes/" + scene + ".json");
     world.BeginBatch();
     engine::Content::BuildScene(scene, world, world.activeScene(), quiet);
     world.EndBatch();
-    if (world.ObjectCount() == 0) return;  // this content has no game scene
+    return world.ObjectCount() != 0;
+}
+
+void LevelLayoutValidation::Check(const std::string& /*contentRoot*/, std::vector<std::string>& problems) {
+    const std::string where = "scenes/" + std::string(KelmoConstants::SceneNames::GameScene) + ".json: ";
+    engine::World world;
+    if (!BuildGameScene(world)) return;  // this content has no game scene
 
     const auto groups = world.FindObjectsOfType<LevelGroupController>(true);
     const auto points = world.FindObjectsOfType<VehicleSpawnPoint>(true);

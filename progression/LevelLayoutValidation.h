@@ -13,11 +13,18 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace Script::LicenseLevel {
 
 class LevelLayoutValidation {
 public:
     static void Check(const std::string& contentRoot, std::vector<std::string>& problems);
+    // Builds the game scene into `world` for checking (no lifecycle runs; the scene file's own
+    // problems are left to the scene checks). False when the content has no game scene.
+    static bool BuildGameScene(engine::World& world);
 };
 
 }  // namespace Script::LicenseLevel

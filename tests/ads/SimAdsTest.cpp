@@ -14,7 +14,7 @@ using zentaro_test::RunZentaro;
 using zentaro_test::ScratchDir;
 
 namespace {
-const std::string kLevel = "sim --state Delhi --level \"Open Ground\" --autopilot --data-dir ";
+const std::string kLevel = "sim --state Delhi --level \"Practice Ground\" --autopilot --data-dir ";
 }
 
 TEST(SimAds, TheAdsOptionPicksTheNetwork) {

@@ -26,7 +26,7 @@ using Script::LicenseLevel::LevelCatalogue;
 
 namespace {
 
-const char* const kLevels[] = {"Open Ground", "Market Road", "Ring Road", "Old City", "Final"};
+const char* const kLevels[] = {"Open Ground", "Practice Ground", "Market Road", "Ring Road", "Old City", "Final"};
 
 // The level's layout object (active or not).
 engine::GameObject* Layout(engine::World& world, int levelIndex) {
@@ -39,7 +39,7 @@ engine::GameObject* Layout(engine::World& world, int levelIndex) {
 
 TEST(GameScene, EveryLevelHasItsLayoutSpawnPointRouteAndStarThresholds) {
     LevelDrive d;
-    d.Load("Open Ground");
+    d.Load("Practice Ground");
     engine::World& world = *d.world;
     world.Step(LevelDrive::kFrame);  // the level setter builds the chosen layout on the first frame
     auto state = LevelCatalogue::FindState("Delhi");
@@ -55,9 +55,16 @@ TEST(GameScene, EveryLevelHasItsLayoutSpawnPointRouteAndStarThresholds) {
         EXPECT_TRUE(indices.insert(level->levelIndex).second);
         engine::GameObject* layout = Layout(world, level->levelIndex);
         ASSERT_NE(layout, nullptr);
-        EXPECT_EQ(layout->activeSelf(), level->levelIndex == 0);  // only the chosen level is built
+        EXPECT_EQ(layout->activeSelf(), level->levelIndex == 1);  // only the chosen level is built
 
+        // A tutorial is passed through its hints (tests/hints), not driven along a route to a bay.
         const auto* route = layout->GetComponent<DemoRoute>();
+        if (level->isTutorialLevel) {
+            EXPECT_EQ(route, nullptr);
+            EXPECT_EQ(layout->GetComponent<Script::TrafficRuleSystem::ParkingHolder>(), nullptr);
+            EXPECT_EQ(level->levelName, "Open Ground");
+            continue;
+        }
         ASSERT_NE(route, nullptr);
         EXPECT_TRUE(route->Problems().empty()) << route->Problems().front();
 
@@ -141,7 +148,7 @@ TEST(GameScene, EveryDemoDrivePassesWithThreeStarsOnTheRoadAndUnderTheLimits) {
         bool passesCheckpoint;
     };
     const Case cases[] = {
-        {"Open Ground", 20, false}, {"Market Road", 30, false}, {"Ring Road", 30, true},
+        {"Practice Ground", 20, false}, {"Market Road", 30, false}, {"Ring Road", 30, true},
         {"Old City", 20, true},     {"Final", 30, true},
     };
     for (const Case& c : cases) {

@@ -64,7 +64,7 @@ TEST(SteadyAllocation, NoSteadyFrameOfADrivenLevelAllocatesAfterItsFirstSeconds)
     btAlignedAllocSetCustom(BulletAlloc, BulletFree);
     constexpr double kWarmUp = 3.0;
     constexpr double kNoticeSettle = 1.5;  // seconds after a notice that belong to it
-    for (const char* level : {"Open Ground", "Market Road", "Ring Road", "Old City", "Final"}) {
+    for (const char* level : {"Practice Ground", "Market Road", "Ring Road", "Old City", "Final"}) {
         SCOPED_TRACE(level);
         LevelDrive d;
         d.keepNotices = false;

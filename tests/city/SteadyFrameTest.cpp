@@ -9,7 +9,7 @@
 using namespace city_test;
 
 TEST(SteadyFrame, ADrivenLevelSearchesTheSceneOnNoFrameAfterItsFirstSeconds) {
-    for (const char* level : {"Open Ground", "Final"}) {
+    for (const char* level : {"Practice Ground", "Final"}) {
         SCOPED_TRACE(level);
         LevelDrive d;
         d.Load(level);

@@ -123,7 +123,7 @@ TEST_F(GameFlowTest, APassedLevelsNextLevelButtonLoadsTheNextLevel) {
     EXPECT_TRUE(LoadingPanelShown()) << "the level loads behind the loading screen";
     ASSERT_NE(DriveWithAutopilot(), nullptr);
     Step();
-    EXPECT_EQ(ActiveLayout(), 1);
+    EXPECT_EQ(ActiveLayout(), 2);
     StepSeconds(1.2f);
     EXPECT_FALSE(LoadingPanelShown()) << "gone a second after the load";
     ASSERT_NE(MusicPlayer::Instance(), nullptr) << "the music outlives the menu";
@@ -143,7 +143,7 @@ TEST_F(GameFlowTest, APassedLevelsNextLevelButtonLoadsTheNextLevel) {
         << "the game scene was built again";
     EXPECT_EQ(SelectedLevel(), "Ring Road");
     Step();
-    EXPECT_EQ(ActiveLayout(), 2) << "the next level's layout";
+    EXPECT_EQ(ActiveLayout(), 3) << "the next level's layout";
     EXPECT_TRUE(LoadingPanelShown());
     const Script::LicenseLevel::LevelSave saved =
         Script::LicenseLevel::LevelCatalogue::FindLevel(
@@ -187,7 +187,7 @@ TEST_F(GameFlowTest, AFailedLevelsRestartButtonPlaysItAgain) {
     EXPECT_EQ(SelectedLevel(), "Market Road") << "the same level again";
     EXPECT_TRUE(LoadingPanelShown());
     Step();
-    EXPECT_EQ(ActiveLayout(), 1);
+    EXPECT_EQ(ActiveLayout(), 2);
     EXPECT_EQ(GlobalTrafficRuleEventHandler::Instance()->gamePlayData.GameState, EGameState::LevelNeutral)
         << "a fresh attempt";
 }

@@ -38,8 +38,11 @@ TEST_F(LevelContentTest, DelhiLoadsWithItsLevelsInPlayOrder) {
         EXPECT_EQ(delhi->levelInfos[i]->levelIndex, static_cast<int>(i));
     }
     EXPECT_EQ(delhi->levelInfos.front()->levelName, "Open Ground");
-    // No level is a tutorial: each completes through its parking group.
-    for (const auto& level : delhi->levelInfos) EXPECT_FALSE(level->isTutorialLevel) << level->levelName;
+    // The first level is the tutorial (its last hint completes it); every other one completes
+    // through its parking group.
+    EXPECT_TRUE(delhi->levelInfos.front()->isTutorialLevel);
+    for (std::size_t i = 1; i < delhi->levelInfos.size(); ++i)
+        EXPECT_FALSE(delhi->levelInfos[i]->isTutorialLevel) << delhi->levelInfos[i]->levelName;
     EXPECT_EQ(delhi->levelInfos.back()->levelName, "Final");
 
     std::vector<std::string> problems;

@@ -115,7 +115,7 @@ TEST(FairExaminer, AnInputScriptsCommandsAtTimeZeroTakeEffect) {
     const auto script = data.path() / "go.json";
     std::ofstream(script) << R"([{"t": 0, "action": "SetGear", "value": 1}, {"t": 0, "action": "Acceleration", "value": 1},
         {"t": 2, "action": "Acceleration", "value": 0}, {"t": 2, "action": "BrakeReverse", "value": 1}])";
-    const Result r = RunZentaro("sim --state Delhi --level \"Open Ground\" --input " + script.string() +
+    const Result r = RunZentaro("sim --state Delhi --level \"Practice Ground\" --input " + script.string() +
                                 " --max-seconds 4 --data-dir " + data.str());
     ASSERT_EQ(r.code, 0) << r.out;
     const json report = ReportOf(r.out);

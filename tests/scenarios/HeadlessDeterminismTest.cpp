@@ -17,12 +17,12 @@ using nlohmann::json;
 TEST(HeadlessDeterminism, AWindowChangesNoLevelReport) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
-    // Open Ground: speed limits, cones and a speed breaker, each with its notice. (A drawn run
+    // Practice Ground: speed limits, cones and a speed breaker, each with its notice. (A drawn run
     // costs about 20 ms a frame on a software renderer, so one level, not all.)
     json reports[2];
     for (int windowed = 0; windowed < 2; ++windowed) {
         const ScratchDir data("determinism-" + std::to_string(windowed));
-        const Result r = RunZentaro("sim --state Delhi --level \"Open Ground\" --autopilot --data-dir " + data.str() +
+        const Result r = RunZentaro("sim --state Delhi --level \"Practice Ground\" --autopilot --data-dir " + data.str() +
                                     (windowed ? " --window" : ""));
         ASSERT_EQ(r.code, 0) << r.out;
         reports[windowed] = ReportOf(r.out);

@@ -27,7 +27,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 const fs::path kScenarios = fs::path(ZEN_SOURCE_DIR) / "tests" / "scenarios";
-const std::vector<std::string> kLevels = {"Open Ground", "Market Road", "Ring Road", "Old City", "Final"};
+const std::vector<std::string> kLevels = {"Practice Ground", "Market Road", "Ring Road", "Old City", "Final"};
 
 // The drive in `folder`/<level>.json uses only `controls`, each full on or full off, and passes
 // the level with three stars.

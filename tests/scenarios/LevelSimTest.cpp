@@ -210,7 +210,7 @@ TEST_F(LevelSimTest, BadNamesAndScriptsExitWithTwoAndSayWhatIsOnOffer) {
     const std::pair<std::string, std::string> cases[] = {
         {"--state Goa --level Final", "there is no state named 'Goa'; the states are 'Delhi'"},
         {"--state Delhi --level Nowhere",
-         "has no level named 'Nowhere'; its levels are 'Open Ground', 'Market Road'"},
+         "has no level named 'Nowhere'; its levels are 'Open Ground', 'Practice Ground', 'Market Road'"},
         {"--state Delhi", "needs both --state NAME and --level NAME"},
         {"--state Delhi --level Final --vehicle Tractor", "no vehicle prefab named 'Tractor'"},
         {"--state Delhi --level Final --input " + (data.path() / "late.json").string(),

@@ -16,7 +16,7 @@ using namespace zentaro_test;
 using nlohmann::json;
 
 TEST(MotorbikeDemoDrive, PassesTheLevelsWithoutAReverseBayWithThreeStars) {
-    for (const char* level : {"Open Ground", "Market Road", "Old City"}) {
+    for (const char* level : {"Practice Ground", "Market Road", "Old City"}) {
         SCOPED_TRACE(level);
         std::string tag = std::string("bike-") + level;
         for (char& c : tag)

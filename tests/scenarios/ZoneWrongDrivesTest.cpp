@@ -58,6 +58,23 @@ const std::set<std::string> kNotZones = {"LevelGroupController",
                                          "InteractiveBarrierStateCondition",
                                          "ObjectRotator",
                                          "TrafficLightVisualController",
+                                         // The tutorial's hints and the road gear-help points only show hints.
+                                         "PlayerGameManagerGamePlayHelperStarter",
+                                         "PlayerGameManagerHelperNotificationSender",
+                                         "HintNotificationSender",
+                                         "PlayerGameManagerHelper",
+                                         "CameraHelper",
+                                         "MirrorHelper",
+                                         "TrafficLightVisualControllerHelper",
+                                         "GearHelperCondition",
+                                         "AccelerationHelper",
+                                         "BrakeHelperCondition",
+                                         "SteeringHelperCondition",
+                                         "SideLightHelperCondition",
+                                         "ToggleCameraCondition",
+                                         "ChildClass.HelperCondition.MirrorHelperCondition",
+                                         "AccelerationHelperForTrafficCondition",
+                                         "GearHelperPoint",
                                          "MeshRenderer",
                                          "BoxCollider",
                                          "SphereCollider",
@@ -173,26 +190,26 @@ void PrintTo(const WrongDrive& drive, std::ostream* out) {
 
 const std::vector<WrongDrive>& WrongDrives() {
     static const std::vector<WrongDrive> drives = {
-        // Open Ground: the driving ground.
-        {"OpenGroundOverTheLimit",
-         "Open Ground",
+        // Practice Ground: the driving ground.
+        {"PracticeGroundOverTheLimit",
+         "Practice Ground",
          {"og.groundEnter rules/SpeedLimit20"},
          [](const json& d) { return AtLeast(d, 30); }},
-        {"OpenGroundInReverseGear",
-         "Open Ground",
+        {"PracticeGroundInReverseGear",
+         "Practice Ground",
          {"og.groundEnter rules/NoReverseOnRoad"},
          [](const json&) {
              return Cat({P(24, 16, 15), P(24, 34, 4, "Reverse"), P(24, 31, 4), P(24, 30, 0, "Park")});
          }},
-        {"OpenGroundIntoTheCones",
-         "Open Ground",
+        {"PracticeGroundIntoTheCones",
+         "Practice Ground",
          {"og.conesEnter rules/NoObstacleHit"},
          [](const json&) {
              return Cat(
                  {P(24, 16, 15), P(24, 23, 12), P(26.7f, 30, 12), P(26.7f, 36, 12), P(24, 44, 0, "Park")});
          }},
-        {"OpenGroundWithoutTheBrake",
-         "Open Ground",
+        {"PracticeGroundWithoutTheBrake",
+         "Practice Ground",
          {"og.brakeEnter rules/ApplyBrake"},
          [](const json& d) { return Without(d, "Brake"); }},
 
@@ -532,7 +549,12 @@ TEST(ZoneWrongDrives, EveryZoneOfEveryLayoutHasAWrongDriveAndEveryDriveBreaksAZo
         levels.insert(zone.level);
         EXPECT_TRUE(broken.count(zone.key)) << "no wrong drive breaks " << zone.key << " of " << zone.level;
     }
-    EXPECT_EQ(levels.size(), LevelsByLayout().size()) << "every level has zones";
+    // A tutorial level fails nothing: it teaches through its hints.
+    std::size_t judged = 0;
+    const json state = ReadJson(Content() / "assets" / "levels" / "Delhi.json");
+    for (const json& id : state["levelInfos"])
+        judged += !ReadJson(Content() / "assets" / (id.get<std::string>() + ".json")).value("isTutorialLevel", false);
+    EXPECT_EQ(levels.size(), judged) << "every level but the tutorial has zones";
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "hints/AccelerationGearCheckFinish.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "screens/UiAnimator.h"
+
+void AccelerationGearCheckFinish::CheckReference() {
+    if (!finish_)
+        finish_ = StartCoroutine(EFinish());
+    else
+        finish_ = {};
+}
+
+engine::Routine AccelerationGearCheckFinish::EFinish() {
+    co_await engine::Seconds(1.0);
+    if (!Reference) Reference = engine::FindObjectOfType<Script::TrafficRuleSystem::PlayerGameManager>();
+    const auto* car = Reference.Get();
+    if (!car || car->GearIndex() < referenceValue) co_return;
+    for (const auto& hand : helperHand) {
+        UiAnimator* animator = hand.Get();
+        if (!animator) continue;
+        animator->Stop();
+        animator->gameObject().SetActive(false);
+    }
+}
+
+void AccelerationGearCheckFinish::Describe(engine::Fields<AccelerationGearCheckFinish>& f) {
+    f.Inherit<Checks>();
+    f("helperHand", &AccelerationGearCheckFinish::helperHand);
+}
+
+ZEN_COMPONENT(AccelerationGearCheckFinish);
