@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/SimGarage.h"
 #include "garage/VehicleSelectionManager.h"
 #include "app/SimLevelAds.h"
