@@ -1,6 +1,8 @@
 // The level part of `zentaro sim` (--state NAME --level NAME, and --list): see SimLevelRun.h.
 // It takes part only in runs that name a state; scene runs (--scene) are left to the others.
 #include "app/SimLevelRun.h"
+
+#include <nlohmann/json.hpp>
 #include "app/SimOptions.h"
 
 namespace {

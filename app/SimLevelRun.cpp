@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/SimGarage.h"
 #include "garage/VehicleSelectionManager.h"
 #include "ads/AdsController.h"

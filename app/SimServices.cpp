@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "app/SimOptions.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"

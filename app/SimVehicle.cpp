@@ -6,6 +6,8 @@
 #include <fstream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "app/SimOptions.h"
 #include "core/RoundHalfToEven.h"
 #include "engine/core/GameObject.h"

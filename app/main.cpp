@@ -7,6 +7,8 @@
 // the XDG state folder, named on stderr at start, so stdout keeps only what a command prints.
 #include <CLI/CLI.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>

@@ -3,6 +3,8 @@
 // of a steady-state step (operator new and Bullet's allocator, counted only while armed).
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <LinearMath/btAlignedAllocator.h>
 #include <btBulletDynamicsCommon.h>
 

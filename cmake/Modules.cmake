@@ -1,14 +1,17 @@
-# Precompiled headers: the standard and third-party headers most units parse (nlohmann/json,
-# glm, fmt; gtest and gmock for the test binaries). GCC only uses a PCH built with the same flags
+# Precompiled headers: the standard and third-party headers most units parse (glm, fmt; gtest,
+# gmock and nlohmann/json for the test binaries). GCC only uses a PCH built with the same flags
 # and definitions, so each kind is built once, by a small object library with the flags of its
-# users, and the modules (or the test binaries) reuse it. Our own headers stay out of it: a
-# change to one of them rebuilds only the units that include it, and -DZEN_PCH=OFF still builds
-# (which keeps every unit's includes honest).
+# users, and the modules, the program and the benchmarks (or the test binaries) reuse it. Our own
+# headers stay out of it: a change to one of them rebuilds only the units that include it, and
+# -DZEN_PCH=OFF still builds (which keeps every unit's includes honest).
+# nlohmann/json is not in the modules' PCH: loading a PCH costs about 0.2 s per unit without it
+# and 1 s with it (GCC 12, measured), and since the field tables no longer instantiate JSON code
+# (engine/core/Reflection.h) only the few units that read or write JSON values include it and
+# parse it themselves (about 2.5 s each).
 option(ZEN_PCH "Use precompiled headers for the heavy standard and third-party headers" ON)
 set(ZEN_PCH_HEADERS <algorithm> <cmath> <functional> <map> <memory> <string> <string_view>
-  <unordered_map> <utility> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <fmt/core.h>
-  <nlohmann/json.hpp>)
-set(ZEN_PCH_TEST_HEADERS ${ZEN_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  <unordered_map> <utility> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <fmt/core.h>)
+set(ZEN_PCH_TEST_HEADERS ${ZEN_PCH_HEADERS} <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
 
 # zen_pch_holder(<name> <headers-var> <libs...>): the object library that builds one PCH.
 function(zen_pch_holder name headers)

@@ -1,5 +1,7 @@
 #include "core/LanguageManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

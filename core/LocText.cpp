@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "core/LanguageScript.h"
 #include "core/LocalizationManager.h"
 #include "core/TextSizeMarkup.h"

@@ -1,5 +1,7 @@
 #include "menu/MainMenuFlow.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/LocalizationManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "menu/SceneLoaderUI.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "menu/SceneLoader.h"

@@ -1,7 +1,6 @@
 #pragma once
 // How content sets an InterfaceRef field (see InterfaceRef.h): needed by the .cpp that describes
-// such a field, kept out of InterfaceRef.h so that headers declaring the field stay free of the
-// JSON library.
+// such a field, kept out of InterfaceRef.h so that headers declaring the field stay light.
 
 #include "engine/core/Reflection.h"
 #include "rules/InterfaceRef.h"
@@ -29,7 +28,7 @@ struct FieldCodec<Script::TrafficRuleSystem::InterfaceRef<I>> {
             "component implementing " + ShortTypeName(typeid(I)));
         return true;
     }
-    static Json Write(const Value& v) { return v.component() ? Json(v.component()->name()) : Json(nullptr); }
+    static void Write(const Value& v, Json& out) { WriteNameOrNull(v.component() ? &v.component()->name() : nullptr, out); }
 };
 
 }  // namespace engine

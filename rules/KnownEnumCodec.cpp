@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Reflection.h"
 
 namespace Script::TrafficRuleSystem {
@@ -14,6 +16,6 @@ void ReportUnknownEnumValue(long long raw, const char* known, engine::LoadContex
     ctx.Error(std::to_string(raw) + " is not a known value (" + known + ")");
 }
 
-engine::Json WriteEnumInteger(long long v) { return v; }
+void WriteEnumInteger(long long v, engine::Json& out) { out = v; }
 
 }  // namespace Script::TrafficRuleSystem

@@ -15,7 +15,7 @@ namespace Script::TrafficRuleSystem {
 bool ReadEnumInteger(const engine::Json& j, long long& raw, engine::LoadContext& ctx);
 // Reports `raw` as not one of the values listed in `known`.
 void ReportUnknownEnumValue(long long raw, const char* known, engine::LoadContext& ctx);
-engine::Json WriteEnumInteger(long long v);
+void WriteEnumInteger(long long v, engine::Json& out);
 
 template <typename E>
 struct KnownEnumCodec {
@@ -26,11 +26,7 @@ struct KnownEnumCodec {
         if (!IsKnownValue(v)) ReportUnknownEnumValue(raw, KnownValuesText(v), ctx);
         return true;
     }
-    // Json spelt through E: the compiler then checks the (incomplete here) return type only
-    // where Write is used, which is where Reflection.h is included.
-    static std::conditional_t<sizeof(E) != 0, engine::Json, void> Write(E v) {
-        return WriteEnumInteger(static_cast<long long>(v));
-    }
+    static void Write(E v, engine::Json& out) { WriteEnumInteger(static_cast<long long>(v), out); }
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -62,7 +62,7 @@ engine::Routine ShareScript::EShare() {
     if (!captured_) engine::sdk::ScreenCapture::Cancel();
     const std::string name = PictureName();
     const engine::sdk::ShareClient::Result r =
-        engine::sdk::ShareClient::Share(picture_, name, std::string(kSubject) + ": " + kText);
+        engine::sdk::ShareClient::Share(picture_, name, fmt::format("{}: {}", kSubject, kText));
     const std::string target = r.saved ? r.picture.string() : engine::sdk::ShareClient::PicturesFolder().string();
     engine::Log::Warning("trying to share the ss in {} and result is {}", target, r.saved ? "saved" : r.error);
     if (r.saved) {

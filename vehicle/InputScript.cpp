@@ -5,6 +5,8 @@
 #include <limits>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonRead.h"
 
 namespace {

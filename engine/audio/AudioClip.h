@@ -93,6 +93,6 @@ namespace engine {
 template <>
 struct FieldCodec<audio::AudioClipPtr> {
     static bool Read(const Json& j, audio::AudioClipPtr& v, LoadContext& ctx);
-    static Json Write(const audio::AudioClipPtr& v);
+    static void Write(const audio::AudioClipPtr& v, Json& out);
 };
 }  // namespace engine

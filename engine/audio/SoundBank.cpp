@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
@@ -271,8 +273,8 @@ bool FieldCodec<audio::AudioClipPtr>::Read(const Json& j, audio::AudioClipPtr& v
     return v != nullptr;
 }
 
-Json FieldCodec<audio::AudioClipPtr>::Write(const audio::AudioClipPtr& v) {
-    return v ? Json(v->name()) : Json(nullptr);
+void FieldCodec<audio::AudioClipPtr>::Write(const audio::AudioClipPtr& v, Json& out) {
+    out = v ? Json(v->name()) : Json(nullptr);
 }
 
 }  // namespace engine

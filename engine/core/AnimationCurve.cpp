@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -119,9 +121,14 @@ bool FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& v, LoadCont
     return true;
 }
 
+void FieldCodec<AnimationCurve>::Write(const AnimationCurve& v, Json& out) {
+    out = Json::array();
+    for (const Keyframe& k : v.keys()) out.push_back(Json::array({k.time, k.value, k.inTangent, k.outTangent}));
+}
+
 Json FieldCodec<AnimationCurve>::Write(const AnimationCurve& v) {
-    Json a = Json::array();
-    for (const Keyframe& k : v.keys()) a.push_back(Json::array({k.time, k.value, k.inTangent, k.outTangent}));
+    Json a;
+    Write(v, a);
     return a;
 }
 

@@ -42,6 +42,8 @@ private:
 template <>
 struct FieldCodec<AnimationCurve> {
     static bool Read(const Json& j, AnimationCurve& v, LoadContext& ctx);
+    static void Write(const AnimationCurve& v, Json& out);
+    // The same, as a value (where nlohmann/json.hpp is included).
     static Json Write(const AnimationCurve& v);
 };
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"

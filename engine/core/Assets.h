@@ -32,8 +32,8 @@ class AssetDatabase {
 public:
     struct TypeEntry {
         std::string name;
-        std::function<std::shared_ptr<Asset>()> create;
-        std::function<bool(Asset&, const Json&, LoadContext&)> apply;
+        std::shared_ptr<Asset> (*create)() = nullptr;
+        bool (*apply)(Asset&, const Json&, LoadContext&) = nullptr;
     };
     template <typename T>
     static void RegisterType(const std::string& name) {

@@ -2,7 +2,6 @@
 // The component types that content may name. ZEN_COMPONENT(T) in T's .cpp registers T under
 // its class name; T needs a default constructor and (optionally) a static Describe.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +13,12 @@ namespace engine {
 
 class ComponentRegistry {
 public:
+    // Plain function pointers: registering a type instantiates no std::function and no JSON code.
     struct Entry {
         std::string name;
-        std::function<std::unique_ptr<Component>()> create;
-        std::function<bool(Component&, const Json&, LoadContext&)> apply;  // authored fields
-        std::function<Json(const Component&)> write;
+        std::unique_ptr<Component> (*create)() = nullptr;
+        bool (*apply)(Component&, const Json&, LoadContext&) = nullptr;  // authored fields
+        void (*write)(const Component&, Json& out) = nullptr;            // authored fields as an object
     };
     static void Register(Entry e);
     static const Entry* Find(const std::string& name);
@@ -32,7 +32,7 @@ public:
                            static const char* reserved[] = {"type", "id", "enabled", nullptr};
                            return Fields<T>::Apply(static_cast<T&>(c), j, ctx, true, reserved);
                        },
-                       [](const Component& c) { return Fields<T>::Write(static_cast<const T&>(c)); }});
+                       [](const Component& c, Json& out) { Fields<T>::Write(static_cast<const T&>(c), out); }});
     }
 };
 

@@ -1,5 +1,8 @@
 #include "engine/core/Reflection.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -79,6 +82,81 @@ Component* LoadContext::FindComponentById(const std::string& id) const {
     return nullptr;
 }
 
+void FieldTable::AddField(const char* name, const FieldOps* ops, void* (*locate)(void*, const void*), const void* slot) {
+    Item item;
+    item.name = name;
+    item.ops = ops;
+    item.locate = locate;
+    std::memcpy(item.slot, slot, sizeof item.slot);
+    items_.push_back(std::move(item));
+}
+
+void FieldTable::AddBase(const FieldTable* base, void* (*toBase)(void*)) {
+    Item item;
+    item.base = base;
+    item.toBase = toBase;
+    items_.push_back(std::move(item));
+}
+
+const FieldTable::Item* FieldTable::Find(const std::string& name, void*& object) const {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (!it->base) {
+            if (it->name == name) return &*it;
+            continue;
+        }
+        void* inBase = it->toBase(object);
+        if (const Item* found = it->base->Find(name, inBase)) {
+            object = inBase;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool FieldTable::Apply(void* object, const Json& j, LoadContext& ctx, bool strict, const char* reservedKeys[]) const {
+    if (!j.is_object()) {
+        ctx.Error("expected an object");
+        return false;
+    }
+    bool ok = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        // Keys the loader owns ("type", "id", ...) are never fields, even if a field shares the name.
+        if (IsReservedKey(it.key(), reservedKeys)) continue;
+        void* owner = object;
+        const Item* item = Find(it.key(), owner);
+        if (!item) {
+            if (strict) {
+                ctx.PushField(it.key());
+                ctx.Error("unknown field");
+                ctx.PopField();
+                ok = false;
+            }
+            continue;
+        }
+        ctx.PushField(it.key());
+        if (!item->ops->read(it.value(), item->locate(owner, item->slot), ctx)) ok = false;
+        ctx.PopField();
+    }
+    return ok;
+}
+
+void FieldTable::Write(const void* object, Json& out) const {
+    out = Json::object();
+    WriteInto(object, out);
+}
+
+void FieldTable::WriteInto(const void* object, Json& out) const {
+    // Writing never changes the object; locate and toBase take it as non-const only because
+    // reading shares them.
+    void* self = const_cast<void*>(object);
+    for (const Item& item : items_) {
+        if (item.base)
+            item.base->WriteInto(item.toBase(self), out);
+        else
+            item.ops->write(item.locate(self, item.slot), out[item.name]);
+    }
+}
+
 bool IsReservedKey(const std::string& key, const char* reserved[]) {
     if (!reserved) return false;
     for (const char** r = reserved; *r; ++r)
@@ -102,6 +180,96 @@ std::string JsonTypeName(const Json& j) {
     }
 }
 
+bool ReadIntegerField(const Json& j, long double min, long double max, bool enumeration, long double& out,
+                      LoadContext& ctx) {
+    long double x;
+    if (j.is_number_unsigned())
+        x = static_cast<long double>(j.get<unsigned long long>());
+    else if (j.is_number_integer())
+        x = static_cast<long double>(j.get<long long>());
+    else if (j.is_number_float() && !enumeration)
+        x = static_cast<long double>(j.get<double>());
+    else {
+        ctx.Error(std::string(enumeration ? "expected an enumeration value (integer), found "
+                                          : "expected an integer, found ") +
+                  JsonTypeName(j));
+        return false;
+    }
+    if (x != std::floor(x)) {
+        ctx.Error("expected an integer, found a number with a fraction");
+        return false;
+    }
+    if (x < min || x > max) {
+        ctx.Error("integer out of range for this field");
+        return false;
+    }
+    out = x;
+    return true;
+}
+
+bool ReadNumberField(const Json& j, double maxAbs, double& out, LoadContext& ctx) {
+    if (!j.is_number()) {
+        ctx.Error("expected a number, found " + JsonTypeName(j));
+        return false;
+    }
+    const double d = j.get<double>();
+    if (std::abs(d) > maxAbs) {
+        ctx.Error("number out of range for this field");
+        return false;
+    }
+    out = d;
+    return true;
+}
+
+bool ReadIdString(const Json& j, const char* what, std::string& id, bool& isNull, LoadContext& ctx) {
+    isNull = j.is_null();
+    if (isNull) return true;
+    if (!j.is_string()) {
+        ctx.Error(std::string("expected ") + what + " (string), found " + JsonTypeName(j));
+        return false;
+    }
+    id = j.get<std::string>();
+    return true;
+}
+
+void WriteInteger(long long v, Json& out) { out = v; }
+void WriteUnsigned(unsigned long long v, Json& out) { out = v; }
+void WriteNumber(double v, Json& out) { out = v; }
+void WriteString(const std::string& v, Json& out) { out = v; }
+void WriteNull(Json& out) { out = nullptr; }
+
+void WriteFloats(const float* v, int n, Json& out) {
+    out = Json::array();
+    for (int i = 0; i < n; ++i) out.push_back(v[i]);
+}
+
+bool ReadList(const Json& j, void* list, const ListAccess& access, const FieldOps& element, LoadContext& ctx) {
+    if (!j.is_array()) {
+        ctx.Error("expected a list, found " + JsonTypeName(j));
+        return false;
+    }
+    access.reset(list, j.size());
+    bool ok = true;
+    ctx.BeginList(list);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        ctx.PushField(IndexLabel(i));
+        if (!element.read(j[i], access.at(list, i), ctx)) ok = false;
+        ctx.PopField();
+    }
+    ctx.EndList();
+    return ok;
+}
+
+void WriteList(const void* list, const ListAccess& access, const FieldOps& element, Json& out) {
+    out = Json::array();
+    const std::size_t n = access.size(list);
+    for (std::size_t i = 0; i < n; ++i) {
+        Json e;
+        element.write(access.atConst(list, i), e);
+        out.push_back(std::move(e));
+    }
+}
+
 bool FieldCodec<bool>::Read(const Json& j, bool& v, LoadContext& ctx) {
     if (j.is_boolean()) {
         v = j.get<bool>();
@@ -110,6 +278,7 @@ bool FieldCodec<bool>::Read(const Json& j, bool& v, LoadContext& ctx) {
     ctx.Error("expected true or false, found " + JsonTypeName(j));
     return false;
 }
+void FieldCodec<bool>::Write(bool v, Json& out) { out = v; }
 
 bool FieldCodec<std::string>::Read(const Json& j, std::string& v, LoadContext& ctx) {
     if (j.is_string()) {
@@ -158,9 +327,9 @@ bool FieldCodec<glm::quat>::Read(const Json& j, glm::quat& v, LoadContext& ctx) 
     return true;
 }
 
-Json FieldCodec<glm::quat>::Write(const glm::quat& v) {
+void FieldCodec<glm::quat>::Write(const glm::quat& v, Json& out) {
     const glm::vec3 e = QuatToEuler(v);
-    return Json::array({e.x, e.y, e.z});
+    out = Json::array({e.x, e.y, e.z});
 }
 
 void DeferObjectRef(const Json& j, Ref<GameObject>& ref, LoadContext& ctx) {
@@ -272,15 +441,14 @@ bool ReadBindings(const Json& j, std::vector<EventBinding>& out, LoadContext& ct
     return ok;
 }
 
-Json WriteBindings(const std::vector<EventBinding>& bindings) {
-    Json a = Json::array();
+void WriteBindings(const std::vector<EventBinding>& bindings, Json& a) {
+    a = Json::array();
     for (auto& b : bindings) {
         Json o = {{"target", b.targetName}, {"action", b.action}};
         if (!b.component.empty()) o["component"] = b.component;
         if (!b.argument.value().is_null()) o["value"] = b.argument.value();
         a.push_back(o);
     }
-    return a;
 }
 
 }  // namespace engine

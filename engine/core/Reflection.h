@@ -20,18 +20,32 @@
 // asset id, see Assets.h), SerializedEvent<...> (a list of bindings) and any type with a
 // FieldCodec specialisation. A missing member keeps the field's default; a member of the wrong
 // type is reported (file, object, field) and also keeps the default.
+//
+// This header does not include the JSON library, and describing or registering a type
+// instantiates no JSON code: a table entry holds the field's name, where the field sits in the
+// object and a pointer to its type-erased codec (FieldOps). The codecs of composite types
+// (lists, references, nested records, enums) are JSON-free glue over the non-template helpers
+// in Reflection.cpp, which are the only place that looks into a JSON value. (Before, every
+// Describe instantiated nlohmann's templates through std::function wrappers, which cost each of
+// ~400 units about 4 s.) Code that builds or inspects Json values includes nlohmann/json.hpp
+// itself.
+//
+// A FieldCodec<V> specialisation for a type of our own has
+//     static bool Read(const Json& j, V& v, LoadContext& ctx);   // false after ctx.Error
+//     static void Write(const V& v, Json& out);
+// declared next to the type and defined in a .cpp (see LayerMask.h). The older form
+// `static Json Write(const V&)` still works, but every unit that describes a field of that type
+// then needs nlohmann/json.hpp.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -43,51 +57,102 @@
 
 namespace engine {
 
-// FieldCodec<V> (declared in ReflectionFwd.h): the codec for one field type. Read returns false
-// (after ctx.Error) when the JSON does not fit.
-
 // Has `static void Describe(Fields<T>&)` (other Describe overloads, e.g. for stored records,
 // do not count).
 template <typename T>
 concept Describable = requires(Fields<T>& f) { T::Describe(f); };
 
+// The codec of one field type with its type erased: what a table entry calls.
+struct FieldOps {
+    bool (*read)(const Json& j, void* value, LoadContext& ctx);
+    void (*write)(const void* value, Json& out);
+};
+
+template <typename V>
+bool ReadFieldVia(const Json& j, void* value, LoadContext& ctx) {
+    return FieldCodec<V>::Read(j, *static_cast<V*>(value), ctx);
+}
+template <typename V>
+void WriteFieldVia(const void* value, Json& out) {
+    const V& v = *static_cast<const V*>(value);
+    if constexpr (requires(Json& o) { FieldCodec<V>::Write(v, o); })
+        FieldCodec<V>::Write(v, out);
+    else
+        out = FieldCodec<V>::Write(v);  // a codec returning Json: this unit needs nlohmann/json.hpp
+}
+// The type-erased codec of V (one object per type).
+template <typename V>
+inline constexpr FieldOps kFieldOps{&ReadFieldVia<V>, &WriteFieldVia<V>};
+
+// The field table of one type, free of the type: entries in Describe order, each an own field or
+// the table of a base type (Inherit). Reading and writing live in Reflection.cpp.
+class FieldTable {
+public:
+    // Storage for a data member pointer (the same size for every class and member type).
+    struct Dummy;
+    using MemberSlot = unsigned char[sizeof(int Dummy::*)];
+
+    struct Item {
+        std::string name;                        // own field; empty for a base
+        const FieldOps* ops = nullptr;           // own field: its codec
+        void* (*locate)(void* object, const void* slot) = nullptr;  // own field: its address
+        alignas(int Dummy::*) MemberSlot slot{};                     // own field: the member pointer
+        const FieldTable* base = nullptr;        // base: its table
+        void* (*toBase)(void* object) = nullptr;  // base: the object as the base type
+    };
+
+    void AddField(const char* name, const FieldOps* ops, void* (*locate)(void*, const void*), const void* slot);
+    void AddBase(const FieldTable* base, void* (*toBase)(void*));
+
+    // Applies every known member of `j` to `object`; unknown members are reported as errors when
+    // `strict` (content), ignored otherwise. The last field of a name wins (a derived type's field
+    // over its base's). Returns false if any field failed.
+    bool Apply(void* object, const Json& j, LoadContext& ctx, bool strict, const char* reservedKeys[]) const;
+    // Writes every field into `out` (made an object).
+    void Write(const void* object, Json& out) const;
+
+private:
+    // The last field called `name` and the object it is a member of (`object` adjusted to it).
+    const Item* Find(const std::string& name, void*& object) const;
+    void WriteInto(const void* object, Json& out) const;
+
+    std::vector<Item> items_;
+};
+
+template <typename T, typename V>
+void* LocateMember(void* object, const void* slot) {
+    V T::*member;
+    std::memcpy(&member, slot, sizeof member);
+    return &(static_cast<T*>(object)->*member);
+}
+template <typename T, typename B>
+void* UpcastObject(void* object) {
+    return static_cast<B*>(static_cast<T*>(object));
+}
+
 template <typename T>
 class Fields {
 public:
-    struct Entry {
-        std::string name;
-        std::function<bool(T&, const Json&, LoadContext&)> read;
-        std::function<Json(const T&)> write;
-    };
-
     template <typename V>
     Fields& operator()(const char* name, V T::*member) {
-        entries_.push_back({name,
-                            [member](T& obj, const Json& j, LoadContext& ctx) {
-                                return FieldCodec<V>::Read(j, obj.*member, ctx);
-                            },
-                            [member](const T& obj) { return FieldCodec<V>::Write(obj.*member); }});
+        static_assert(sizeof member == sizeof(FieldTable::MemberSlot), "unexpected member pointer size");
+        table_.AddField(name, &kFieldOps<V>, &LocateMember<T, V>, &member);
         return *this;
     }
     // Adds the fields of a base type (its Describe runs first).
     template <typename B>
     void Inherit() {
         static_assert(std::is_base_of_v<B, T>);
-        Fields<B> base;
-        B::Describe(base);
-        for (auto& e : base.entries()) {
-            auto r = e.read;
-            auto w = e.write;
-            entries_.push_back({e.name, [r](T& obj, const Json& j, LoadContext& ctx) { return r(obj, j, ctx); },
-                                [w](const T& obj) { return w(obj); }});
-        }
+        static_assert(Describable<B>, "Inherit<B>() needs B to have a static Describe(Fields<B>&)");
+        table_.AddBase(&Fields<B>::Table().table_, &UpcastObject<T, B>);
     }
-    const std::vector<Entry>& entries() const { return entries_; }
 
     // Applies every known member of `j` to `obj`; unknown members are reported as errors when
     // `strict` (content), ignored otherwise. Returns false if any field failed.
-    static bool Apply(T& obj, const Json& j, LoadContext& ctx, bool strict, const char* reservedKeys[] = nullptr);
-    static Json Write(const T& obj);
+    static bool Apply(T& obj, const Json& j, LoadContext& ctx, bool strict, const char* reservedKeys[] = nullptr) {
+        return Table().table_.Apply(&obj, j, ctx, strict, reservedKeys);
+    }
+    static void Write(const T& obj, Json& out) { Table().table_.Write(&obj, out); }
     static const Fields& Table() {
         static const Fields table = [] {
             Fields f;
@@ -98,128 +163,102 @@ public:
     }
 
 private:
-    std::vector<Entry> entries_;
+    template <typename>
+    friend class Fields;
+    FieldTable table_;
 };
 
 bool IsReservedKey(const std::string& key, const char* reservedKeys[]);
 
-template <typename T>
-bool Fields<T>::Apply(T& obj, const Json& j, LoadContext& ctx, bool strict, const char* reservedKeys[]) {
-    if (!j.is_object()) {
-        ctx.Error("expected an object");
-        return false;
-    }
-    bool ok = true;
-    const Fields& table = Table();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        // Keys the loader owns ("type", "id", ...) are never fields, even if a field shares the name.
-        if (IsReservedKey(it.key(), reservedKeys)) continue;
-        const Entry* entry = nullptr;
-        for (auto& e : table.entries_)
-            if (e.name == it.key()) entry = &e;
-        if (!entry) {
-            if (strict) {
-                ctx.PushField(it.key());
-                ctx.Error("unknown field");
-                ctx.PopField();
-                ok = false;
-            }
-            continue;
-        }
-        ctx.PushField(it.key());
-        if (!entry->read(obj, it.value(), ctx)) ok = false;
-        ctx.PopField();
-    }
-    return ok;
-}
-
-template <typename T>
-Json Fields<T>::Write(const T& obj) {
-    Json out = Json::object();
-    for (auto& e : Table().entries_) out[e.name] = e.write(obj);
-    return out;
-}
-
 // ---- codecs -------------------------------------------------------------------------------
+// The JSON work of the built-in codecs, in Reflection.cpp.
 
 std::string JsonTypeName(const Json& j);
 // "[3]": the label of a list element in messages.
 std::string IndexLabel(std::size_t i);
 
+// An integer in [min, max] (compared as long double, which holds every 64-bit integer and every
+// double exactly enough to tell "out of range" apart from "fits"). A plain integer field also
+// takes a number without a fraction (3.0); an `enumeration` takes integers only.
+bool ReadIntegerField(const Json& j, long double min, long double max, bool enumeration, long double& out,
+                      LoadContext& ctx);
+// A number whose magnitude is at most maxAbs.
+bool ReadNumberField(const Json& j, double maxAbs, double& out, LoadContext& ctx);
+bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx);
+// null (isNull), or a string into `id`; anything else is reported and gives false.
+bool ReadIdString(const Json& j, const char* what, std::string& id, bool& isNull, LoadContext& ctx);
+
+void WriteInteger(long long v, Json& out);
+void WriteUnsigned(unsigned long long v, Json& out);
+void WriteNumber(double v, Json& out);
+void WriteFloats(const float* v, int n, Json& out);
+void WriteString(const std::string& v, Json& out);
+void WriteNull(Json& out);
+// The object's or component's name, or null.
+inline void WriteNameOrNull(const std::string* name, Json& out) { name ? WriteString(*name, out) : WriteNull(out); }
+
+// How the list codec reaches the elements of one std::vector type.
+struct ListAccess {
+    std::size_t (*size)(const void* list);
+    void (*reset)(void* list, std::size_t n);  // clear, then n default elements
+    void* (*at)(void* list, std::size_t i);
+    const void* (*atConst)(const void* list, std::size_t i);
+};
+bool ReadList(const Json& j, void* list, const ListAccess& access, const FieldOps& element, LoadContext& ctx);
+void WriteList(const void* list, const ListAccess& access, const FieldOps& element, Json& out);
+
 template <>
 struct FieldCodec<bool> {
     static bool Read(const Json& j, bool& v, LoadContext& ctx);
-    static Json Write(bool v) { return v; }
+    static void Write(bool v, Json& out);
 };
 template <>
 struct FieldCodec<std::string> {
     static bool Read(const Json& j, std::string& v, LoadContext& ctx);
-    static Json Write(const std::string& v) { return v; }
+    static void Write(const std::string& v, Json& out) { WriteString(v, out); }
 };
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static bool Read(const Json& j, V& v, LoadContext& ctx) {
-        // Compared as long double, which holds every 64-bit integer and every double exactly
-        // enough to tell "out of range" apart from "fits".
         long double x;
-        if (j.is_number_unsigned())
-            x = static_cast<long double>(j.get<unsigned long long>());
-        else if (j.is_number_integer())
-            x = static_cast<long double>(j.get<long long>());
-        else if (j.is_number_float())
-            x = static_cast<long double>(j.get<double>());
-        else {
-            ctx.Error("expected an integer, found " + JsonTypeName(j));
+        if (!ReadIntegerField(j, static_cast<long double>(std::numeric_limits<V>::min()),
+                              static_cast<long double>(std::numeric_limits<V>::max()), false, x, ctx))
             return false;
-        }
-        if (x != std::floor(x)) {
-            ctx.Error("expected an integer, found a number with a fraction");
-            return false;
-        }
-        if (x < static_cast<long double>(std::numeric_limits<V>::min()) ||
-            x > static_cast<long double>(std::numeric_limits<V>::max())) {
-            ctx.Error("integer out of range for this field");
-            return false;
-        }
         v = static_cast<V>(x);
         return true;
     }
-    static Json Write(V v) { return v; }
+    static void Write(V v, Json& out) {
+        if constexpr (std::is_signed_v<V>)
+            WriteInteger(v, out);
+        else
+            WriteUnsigned(v, out);
+    }
 };
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static bool Read(const Json& j, V& v, LoadContext& ctx) {
-        if (j.is_number()) {
-            const double d = j.get<double>();
-            if (std::abs(d) > static_cast<double>(std::numeric_limits<V>::max())) {
-                ctx.Error("number out of range for this field");
-                return false;
-            }
-            v = static_cast<V>(d);
-            return true;
-        }
-        ctx.Error("expected a number, found " + JsonTypeName(j));
-        return false;
+        double d;
+        if (!ReadNumberField(j, static_cast<double>(std::numeric_limits<V>::max()), d, ctx)) return false;
+        v = static_cast<V>(d);
+        return true;
     }
-    static Json Write(V v) { return v; }
+    static void Write(V v, Json& out) { WriteNumber(static_cast<double>(v), out); }
 };
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
+    // Read as the underlying integer, so that a value it cannot hold is an error.
     static bool Read(const Json& j, V& v, LoadContext& ctx) {
-        if (j.is_number_integer() || j.is_number_unsigned()) {
-            // Read as the underlying integer, so that a value it cannot hold is an error.
-            std::underlying_type_t<V> raw{};
-            if (!FieldCodec<std::underlying_type_t<V>>::Read(j, raw, ctx)) return false;
-            v = static_cast<V>(raw);
-            return true;
-        }
-        ctx.Error("expected an enumeration value (integer), found " + JsonTypeName(j));
-        return false;
+        using U = std::underlying_type_t<V>;
+        long double x;
+        if (!ReadIntegerField(j, static_cast<long double>(std::numeric_limits<U>::min()),
+                              static_cast<long double>(std::numeric_limits<U>::max()), true, x, ctx))
+            return false;
+        v = static_cast<V>(static_cast<U>(x));
+        return true;
     }
-    static Json Write(V v) { return static_cast<long long>(v); }
+    static void Write(V v, Json& out) { WriteInteger(static_cast<long long>(v), out); }
 };
 
-bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx);
 template <int N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
@@ -229,50 +268,41 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         for (int i = 0; i < N; ++i) v[i] = f[i];
         return true;
     }
-    static Json Write(const V& v) {
-        Json a = Json::array();
-        for (int i = 0; i < N; ++i) a.push_back(v[i]);
-        return a;
+    static void Write(const V& v, Json& out) {
+        float f[N];
+        for (int i = 0; i < N; ++i) f[i] = v[i];
+        WriteFloats(f, N, out);
     }
 };
 template <>
 struct FieldCodec<glm::quat> {
     static bool Read(const Json& j, glm::quat& v, LoadContext& ctx);
-    static Json Write(const glm::quat& v);
+    static void Write(const glm::quat& v, Json& out);
 };
 
 template <typename V>
 struct FieldCodec<std::vector<V>> {
-    static bool Read(const Json& j, std::vector<V>& v, LoadContext& ctx) {
-        if (!j.is_array()) {
-            ctx.Error("expected a list, found " + JsonTypeName(j));
-            return false;
-        }
-        // Sized once so that deferred reference fixes keep valid element addresses.
-        v.clear();
-        v.resize(j.size());
-        bool ok = true;
-        ctx.BeginList(&v);
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            ctx.PushField(IndexLabel(i));
-            if (!FieldCodec<V>::Read(j[i], v[i], ctx)) ok = false;
-            ctx.PopField();
-        }
-        ctx.EndList();
-        return ok;
-    }
-    static Json Write(const std::vector<V>& v) {
-        Json a = Json::array();
-        for (auto& e : v) a.push_back(FieldCodec<V>::Write(e));
-        return a;
-    }
+    static_assert(!std::is_same_v<V, bool>, "std::vector<bool> has no addressable elements: use std::vector<char>");
+    using List = std::vector<V>;
+    static constexpr ListAccess kAccess{
+        [](const void* l) { return static_cast<const List*>(l)->size(); },
+        [](void* l, std::size_t n) {
+            // Sized once so that deferred reference fixes keep valid element addresses.
+            auto& list = *static_cast<List*>(l);
+            list.clear();
+            list.resize(n);
+        },
+        [](void* l, std::size_t i) -> void* { return &(*static_cast<List*>(l))[i]; },
+        [](const void* l, std::size_t i) -> const void* { return &(*static_cast<const List*>(l))[i]; }};
+    static bool Read(const Json& j, List& v, LoadContext& ctx) { return ReadList(j, &v, kAccess, kFieldOps<V>, ctx); }
+    static void Write(const List& v, Json& out) { WriteList(&v, kAccess, kFieldOps<V>, out); }
 };
 
 // Nested plain records with their own Describe.
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<Describable<V> && !std::is_base_of_v<Component, V>>> {
     static bool Read(const Json& j, V& v, LoadContext& ctx) { return Fields<V>::Apply(v, j, ctx, true); }
-    static Json Write(const V& v) { return Fields<V>::Write(v); }
+    static void Write(const V& v, Json& out) { Fields<V>::Write(v, out); }
 };
 
 // References to objects and components of the same file.
@@ -286,7 +316,7 @@ struct FieldCodec<Ref<GameObject>> {
         DeferObjectRef(j, v, ctx);
         return true;
     }
-    static Json Write(const Ref<GameObject>& v) { return v ? Json(v->name()) : Json(nullptr); }
+    static void Write(const Ref<GameObject>& v, Json& out) { WriteNameOrNull(v ? &v->name() : nullptr, out); }
 };
 template <typename C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
@@ -301,37 +331,41 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
             [](GameObject& g) -> Component* { return g.GetComponent<C>(); }, ShortTypeName(typeid(C)));
         return true;
     }
-    static Json Write(const Ref<C>& v) { return v ? Json(v->name()) : Json(nullptr); }
+    static void Write(const Ref<C>& v, Json& out) { WriteNameOrNull(v ? &v->name() : nullptr, out); }
 };
 
 // Authored event bindings.
 bool ReadBindings(const Json& j, std::vector<EventBinding>& out, LoadContext& ctx);
-Json WriteBindings(const std::vector<EventBinding>& b);
+void WriteBindings(const std::vector<EventBinding>& b, Json& out);
 template <typename... A>
 struct FieldCodec<SerializedEvent<A...>> {
     static bool Read(const Json& j, SerializedEvent<A...>& v, LoadContext& ctx) {
         return ReadBindings(j, v.bindings(), ctx);
     }
-    static Json Write(const SerializedEvent<A...>& v) { return WriteBindings(v.bindings()); }
+    static void Write(const SerializedEvent<A...>& v, Json& out) { WriteBindings(v.bindings(), out); }
 };
 
 // Asset references: an asset id (see Assets.h).
 template <typename T>
 struct FieldCodec<AssetRef<T>> {
     static bool Read(const Json& j, AssetRef<T>& v, LoadContext& ctx) {
-        if (j.is_null()) {
+        std::string id;
+        bool isNull = false;
+        if (!ReadIdString(j, "an asset id", id, isNull, ctx)) return false;
+        if (isNull) {
             v = {};
             return true;
         }
-        if (!j.is_string()) {
-            ctx.Error("expected an asset id (string), found " + JsonTypeName(j));
-            return false;
-        }
-        auto p = AssetDatabase::Load<T>(j.get<std::string>(), &ctx);
+        auto p = AssetDatabase::Load<T>(id, &ctx);
         v = AssetRef<T>(p);
         return static_cast<bool>(p);
     }
-    static Json Write(const AssetRef<T>& v) { return v ? Json(v.id()) : Json(nullptr); }
+    static void Write(const AssetRef<T>& v, Json& out) {
+        if (v)
+            WriteString(v.id(), out);
+        else
+            WriteNull(out);
+    }
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
 #include "engine/core/JsonRead.h"

@@ -1,5 +1,7 @@
 #include "engine/input/InputActionLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputParameters.h"
 

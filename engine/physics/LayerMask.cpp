@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 
@@ -55,7 +57,7 @@ LayerMask LayerMask::GetMask(const std::vector<std::string>& list) {
     return m;
 }
 
-Json FieldCodec<LayerMask>::Write(const LayerMask& v) { return v.value; }
+void FieldCodec<LayerMask>::Write(const LayerMask& v, Json& out) { out = v.value; }
 
 bool FieldCodec<LayerMask>::Read(const Json& j, LayerMask& v, LoadContext& ctx) {
     if (j.is_number_integer() || j.is_number_unsigned()) {

@@ -46,7 +46,7 @@ public:
 template <>
 struct FieldCodec<LayerMask> {
     static bool Read(const Json& j, LayerMask& v, LoadContext& ctx);
-    static Json Write(const LayerMask& v);
+    static void Write(const LayerMask& v, Json& out);
 };
 
 }  // namespace engine

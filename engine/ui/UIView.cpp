@@ -1,5 +1,7 @@
 #include "engine/ui/UIView.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

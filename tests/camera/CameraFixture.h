@@ -10,6 +10,8 @@
 // The car is tagged "Player", so the camera finds it on its first frame.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "camera/CameraController.h"

@@ -28,7 +28,11 @@ inline std::string ReadStream(FILE* f) {
 }
 
 inline Result RunZentaro(const std::string& args) {
-    const std::string cmd = std::string(ZEN_BINARY_DIR) + "/app/zentaro " + args + " 2>&1";
+    // Appended in place: GCC 12 at -O1 reports a false -Warray-bounds on the inlined
+    // `std::string&& + const char*` chain here.
+    std::string cmd = ZEN_BINARY_DIR "/app/zentaro ";
+    cmd += args;
+    cmd += " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -2,6 +2,8 @@
 // rebinding, vehicles that are not cars, and following the player to the next car.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

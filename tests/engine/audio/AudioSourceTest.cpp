@@ -1,6 +1,8 @@
 // Audio sources keep their state on the frame clock, with or without a sound device.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <memory>
 

@@ -1,6 +1,8 @@
 // Content: scenes and prefabs from JSON, references, bindings, assets, and bad content.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>

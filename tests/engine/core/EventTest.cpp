@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Event.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SerializedEvent.h"
