@@ -5,7 +5,8 @@
 #   tools/fuzz.sh list                       # the targets
 #
 # TARGET is a name from fuzz/CMakeLists.txt without "fuzz_" (json, content, build_list,
-# text_table, input_actions, input_script, route, records, image). Builds the `fuzz` preset
+# text_table, input_actions, input_script, route, records, image, quiz_bank, remote_config,
+# service_settings, stored_services, http_reply). Builds the `fuzz` preset
 # (clang 14, ASan + UBSan) when the target is missing, seeds the corpus from content/, and keeps
 # what the fuzzer finds in build/fuzz/corpus/TARGET. A crash is saved under
 # build/fuzz/artifacts/TARGET/ and the script exits non-zero. One core per run.
@@ -13,6 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets="json content build_list text_table input_actions input_script route records image"
+targets+=" quiz_bank remote_config service_settings stored_services http_reply"
 if [[ ${1:-} == list ]]; then
     echo "$targets"
     exit 0
