@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 namespace services {
 
 namespace {
@@ -85,11 +87,8 @@ std::string ServiceSettings::NotificationDataJson() const {
 }
 
 std::optional<ServiceSettings> ServiceSettings::Parse(std::string_view text, std::string& error) {
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
+    json doc;
+    if (!engine::ParseJson(text, "", doc, error)) return std::nullopt;
     if (!doc.is_object()) {
         error = "the settings must be a JSON object";
         return std::nullopt;
