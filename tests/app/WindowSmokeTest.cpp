@@ -15,82 +15,21 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Image.h"
-#include "tests/support/ZentaroRun.h"
+#include "tests/support/WindowCapture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class WindowSmoke : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // CI sets these; a developer's desktop run gets the same conditions (an X or Wayland
-        // driver already chosen is kept).
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        dir_ = fs::temp_directory_path() / ("zen-window-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+using zentaro_test::Area;
+using zentaro_test::Count;
+using zentaro_test::Describe;
+using zentaro_test::Near;
+using zentaro_test::Pixels;
 
-    // Renders `scene` for ten frames and loads the screenshot; skips the test when the machine
-    // cannot give the game a window with a GL context.
-    engine::Image Screenshot(const std::string& scene, int frames = 10) {
-        return Capture("--scene " + scene, scene, frames, dir_ / "data");
-    }
-    // Any `play` selection (`--scene …` or `--state … --level …`), with its own data folder.
-    engine::Image Capture(const std::string& selection, const std::string& name, int frames,
-                          const fs::path& data) {
-        const fs::path png = dir_ / (name + ".png");
-        const zentaro_test::Result r = zentaro_test::RunZentaro("play " + selection + " --screenshot " + png.string() +
-                                                                " --frames " + std::to_string(frames) +
-                                                                " --data-dir " + data.string());
-        if (r.code == 1 && r.out.find("cannot open the game window") != std::string::npos) {
-            skipped_ = true;
-            return {};
-        }
-        EXPECT_EQ(r.code, 0) << r.out;
-        EXPECT_NE(r.out.find("Screenshot saved"), std::string::npos) << r.out;
-        engine::Image image = engine::Image::Load(png.string());
-        EXPECT_FALSE(image.empty()) << "no PNG at " << png;
-        return image;
-    }
+class WindowSmoke : public zentaro_test::WindowCaptureTest {};
 
-    fs::path dir_;
-    bool skipped_ = false;
-};
-
-#define SKIP_WITHOUT_WINDOW()                                                                         \
-    if (skipped_)                                                                                     \
-    GTEST_SKIP() << "no window with a GL context can be created here (SDL_VIDEODRIVER=offscreen needs " \
-                    "EGL with Mesa; or run under xvfb-run)"
-
-// Fractional image coordinates, y from the top.
-struct Area {
-    float x0, y0, x1, y1;
-};
-
-// How many pixels of `area` satisfy `test`.
-int Count(const engine::Image& img, Area a, const std::function<bool(glm::u8vec4)>& test) {
-    int n = 0;
-    for (int y = static_cast<int>(a.y0 * img.height()); y < static_cast<int>(a.y1 * img.height()); ++y)
-        for (int x = static_cast<int>(a.x0 * img.width()); x < static_cast<int>(a.x1 * img.width()); ++x)
-            n += test(img.At(x, y)) ? 1 : 0;
-    return n;
-}
-int Pixels(const engine::Image& img, Area a) {
-    return (static_cast<int>(a.y1 * img.height()) - static_cast<int>(a.y0 * img.height())) *
-           (static_cast<int>(a.x1 * img.width()) - static_cast<int>(a.x0 * img.width()));
-}
-
-bool Near(glm::u8vec4 p, int r, int g, int b, int tolerance = 8) {
-    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
-}
-
-std::string Describe(glm::u8vec4 p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
+#define SKIP_WITHOUT_WINDOW() ZEN_SKIP_WITHOUT_WINDOW()
 
 }  // namespace
 
@@ -200,10 +139,7 @@ TEST_F(WindowSmoke, AResultPanelShowsItsStarsAndButtons) {
 // The driving screen of a level, once with the stored language English and once Hindi: the road
 // and the on-screen controls are there, and the labels change with the language.
 TEST_F(WindowSmoke, TheDrivingScreenShowsTheControlsAndSpeaksTheChosenLanguage) {
-    const fs::path english = dir_ / "english", hindi = dir_ / "hindi";
-    ASSERT_TRUE(engine::PlayerPrefs::Open(hindi));
-    engine::PlayerPrefs::SetInt("GameLanguage_Key", 1);
-    engine::PlayerPrefs::Close();
+    const fs::path english = DataDir("english", false), hindi = DataDir("hindi", true);
     const std::string level = "--state Delhi --level \"Market Road\"";
     const engine::Image en = Capture(level, "driving-en", 30, english);
     SKIP_WITHOUT_WINDOW();

@@ -9,59 +9,26 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Image.h"
-#include "tests/support/ZentaroRun.h"
+#include "tests/support/WindowCapture.h"
 
 namespace {
 
-struct Area {
-    float x0, y0, x1, y1;  // fractions of the image, y from the top
-};
+using zentaro_test::Area;
+using zentaro_test::Count;
+using zentaro_test::Pixels;
 
-int Count(const engine::Image& img, Area a, const std::function<bool(glm::u8vec4)>& test) {
-    int n = 0;
-    for (int y = static_cast<int>(a.y0 * img.height()); y < static_cast<int>(a.y1 * img.height()); ++y)
-        for (int x = static_cast<int>(a.x0 * img.width()); x < static_cast<int>(a.x1 * img.width()); ++x)
-            n += test(img.At(x, y)) ? 1 : 0;
-    return n;
-}
-int Pixels(const engine::Image& img, Area a) {
-    return (static_cast<int>(a.y1 * img.height()) - static_cast<int>(a.y0 * img.height())) *
-           (static_cast<int>(a.x1 * img.width()) - static_cast<int>(a.x0 * img.width()));
-}
 bool SignRed(glm::u8vec4 p) { return p.r > 170 && p.g < 60 && p.b < 60; }
 bool SignBlue(glm::u8vec4 p) { return p.b > 140 && p.r < 40 && p.g > 60 && p.g < 110; }
 bool MarkGreen(glm::u8vec4 p) { return p.g > 160 && p.r < 110 && p.b < 130; }
 bool MarkRed(glm::u8vec4 p) { return p.r > 200 && p.g > 60 && p.g < 100 && p.b < 100; }
 
-class QuizWindowTest : public ::testing::Test {
+class QuizWindowTest : public zentaro_test::WindowCaptureTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("ALSOFT_DRIVERS", "null", 0);
-    }
     // Renders `scene` with its own data folder (Hindi when asked) and loads the screenshot.
-    engine::Image Capture(const std::string& scene, bool hindi) {
-        zentaro_test::ScratchDir data(scene + (hindi ? "-hi" : "-en"));
-        if (hindi) {
-            engine::PlayerPrefs::Open(data.path());
-            engine::PlayerPrefs::SetInt("GameLanguage_Key", 1);
-            engine::PlayerPrefs::Close();
-        }
-        const std::string png = (data.path() / "shot.png").string();
-        const auto r = zentaro_test::RunZentaro("play --scene " + scene + " --screenshot " + png +
-                                                " --frames 12 --data-dir " + data.str());
-        if (r.code == 1 && r.out.find("cannot open the game window") != std::string::npos) {
-            skipped_ = true;
-            return {};
-        }
-        EXPECT_EQ(r.code, 0) << r.out;
-        return engine::Image::Load(png);
-    }
-    bool skipped_ = false;
+    engine::Image Capture(const std::string& scene, bool hindi) { return Screenshot(scene, 12, hindi); }
 };
 
-#define SKIP_WITHOUT_WINDOW() \
-    if (skipped_) GTEST_SKIP() << "no window with a GL context can be created here"
+#define SKIP_WITHOUT_WINDOW() ZEN_SKIP_WITHOUT_WINDOW()
 
 TEST_F(QuizWindowTest, AQuestionShowsItsSignAndTheMarksInBothLanguages) {
     const engine::Image en = Capture("QuizPreview", false);
