@@ -135,6 +135,17 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file, std::st
         if (given) message = fmt::format("service settings '{}' not found; playing offline", path.string());
         return {};
     }
+    // Only a regular file of a sensible size is read: `--services /dev/zero` or a huge file would
+    // otherwise be read until memory runs out.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        message = fmt::format("service settings '{}' are not a file; playing offline", path.string());
+        return {};
+    }
+    if (const auto bytes = std::filesystem::file_size(path, ec); ec || bytes > kMaxFileBytes) {
+        message = fmt::format("service settings '{}' are larger than {} KiB; playing offline", path.string(),
+                              kMaxFileBytes / 1024);
+        return {};
+    }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (!in || !(text << in.rdbuf())) {

@@ -1,7 +1,13 @@
 // Text from outside the game that the services read back or pass on: a remote value or a stored
-// queue nested far too deep, and stored ids and tokens that are not UTF-8. Each used to end the
-// game (a stack overflow in a recursive walk or dump, or an uncaught nlohmann type_error 316).
+// queue nested far too deep, stored ids and tokens that are not UTF-8, a settings "file" without
+// end. Each used to end the game (a stack overflow in a recursive walk or dump, an uncaught
+// nlohmann type_error 316, memory running out).
 #include "tests/services/ServicesFixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -104,4 +110,20 @@ TEST_F(DamagedText, StoredIdsAndTokensThatAreNotUtf8AreSentWithReplacementCharac
     EXPECT_EQ(topics["token"], "token-\xef\xbf\xbd(-0123456789");
     EXPECT_EQ(engine::PlayerPrefs::GetString(services::ServiceKeys::MessagingToken), "token-\xc3(-0123456789")
         << "the stored token itself is left as it is";
+}
+
+TEST(DamagedSettings, ASettingsFileThatIsNoFileOrTooLargeIsRefusedUnread) {
+    // `--services /dev/zero` was read until memory ran out.
+    std::string message;
+    services::ServiceSettings s = services::ServiceSettings::Load("/dev/zero", message);
+    EXPECT_FALSE(s.Online());
+    EXPECT_NE(message.find("'/dev/zero' are not a file; playing offline"), std::string::npos) << message;
+
+    const auto file = std::filesystem::temp_directory_path() / ("zen-big-services-" + std::to_string(::getpid()));
+    std::ofstream(file) << R"({"analytics": {"url": "http://127.0.0.1:1/e"}, "pad": ")"
+                        << std::string(services::ServiceSettings::kMaxFileBytes, ' ') << "\"}";
+    s = services::ServiceSettings::Load(file, message);
+    EXPECT_FALSE(s.Online());
+    EXPECT_NE(message.find("are larger than 64 KiB; playing offline"), std::string::npos) << message;
+    std::filesystem::remove(file);
 }
