@@ -236,11 +236,11 @@ for ((i = 1; i <= n; i++)); do
         quiz)
             set_n=$((1 + RANDOM % quiz_sets))
             what="quiz set $set_n"
-            quiz_run "$set_n" &
+            quiz_run "$set_n" 2>/dev/null &  # (no "Killed" line from the function's shell)
             ;;
         menu)
             what="splash and menu"
-            menu_run $((120 + RANDOM % 360)) &
+            menu_run $((120 + RANDOM % 360)) 2>/dev/null &
             ;;
     esac
     pid=$!
