@@ -59,8 +59,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 log=$build/fuzz-$target.log
 set +e
 "$bin" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -max_len=65536 -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" "$@" "$corpus" "$seeds/$target" 2>&1 | tee "$log" | grep -E '^#[0-9]+.*(DONE|pulse)|ERROR|SUMMARY|Test unit written' || true
-status=${PIPESTATUS[0]}
+    -artifact_prefix="$artifacts/" "$@" "$corpus" "$seeds/$target" 2>&1 | tee "$log" | grep -aE '^#[0-9]+.*(DONE|pulse)|ERROR|SUMMARY|Test unit written'
+status=${PIPESTATUS[0]}  # the fuzzer's own exit status (a crash or a time-out is not 0)
 set -e
 runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
 echo "fuzz_$target: $runs executions in ${seconds}s, exit $status, corpus $(ls "$corpus" | wc -l) inputs, log $log"
