@@ -5,10 +5,13 @@
 //   the poses it interpolates between, and it draws the 3D pass), then input and audio (they add
 //   themselves); the UI is drawn over the 3D pass once the world step is done, before the swap.
 #include "app/Play.h"
+
+#include "app/SimAds.h"
 #include "app/SimOptions.h"
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Content.h"
@@ -27,6 +30,9 @@
 #include "screens/ContentSpriteLoader.h"
 #include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
+#include "vehicle/CarControllerInput.h"
+#include "vehicle/InputScript.h"
+#include "vehicle/InputScriptFeeder.h"
 
 namespace {
 
@@ -57,6 +63,7 @@ int RunPlay(const PlayOptions& options) {
     engine::WindowOptions wo;
     wo.title = "Zentaro";
     wo.fullscreen = options.fullscreen;
+    wo.msaaSamples = options.msaa;
     if (!window.Open(wo)) {
         std::cerr << "zentaro: cannot open the game window: " << window.error() << ".\n"
                   << "On a machine without a display, run the game headless with `zentaro sim` "
@@ -75,6 +82,7 @@ int RunPlay(const PlayOptions& options) {
                              options.contentDir);
     ContentSpriteLoader::Install();  // UI pictures from content/images
     services::OnlineServices::InstallForGame(world, options.servicesFile);
+    InstallAdSettings(world, options.servicesFile, "");
     engine::RenderDemoScene::Register();
 
     engine::physics::PhysicsWorld::For(world);  // before the renderer: see the order above
@@ -83,6 +91,7 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "zentaro: the renderer could not start: " << renderer.error() << "\n";
         return 1;
     }
+    renderer.SetRenderScale(options.renderScale > 0 ? options.renderScale : engine::Renderer::DefaultRenderScale(window));
     SystemScope rendering(world, renderer);
 
     engine::input::InputSystem::Options io;
@@ -127,6 +136,7 @@ int RunPlay(const PlayOptions& options) {
         selection.level = options.level;
         selection.contentDir = options.contentDir;
         selection.dataDir = options.dataDir;
+        selection.headless = false;
         bool prepared = false;
         for (const SimExtension& ext : SimExtensions()) {
             if (!ext.prepare) continue;
@@ -160,7 +170,34 @@ int RunPlay(const PlayOptions& options) {
                   << "' has errors (see the messages above); playing what loaded\n";
     }
 
+    // --input: the script starts on the first frame after the level bound the player's controls.
+    std::optional<InputScript> script;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        script = InputScript::Load(options.inputFile, error);
+        if (!script) {
+            std::cerr << "zentaro: " << options.inputFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+    struct ScriptStart {
+        engine::FrameLoop& loop;
+        engine::EventToken token = engine::kNoToken;
+        ~ScriptStart() { loop.frameDrawn.Remove(token); }
+    } scriptStart{loop};
+    if (script)
+        scriptStart.token = loop.frameDrawn.Add([&world, &script] {
+            if (!script) return;
+            CarControllerInput* player = world.FindObjectOfType<CarControllerInput>();
+            if (!player || !player->IsInitialized()) return;
+            std::string error;
+            if (!InputScriptFeeder::Attach(*player, std::move(*script), error))
+                std::cerr << "zentaro: the input script cannot drive: " << error << "\n";
+            script.reset();
+        });
+
     int code = 0;
+    if (!options.frameTimes.empty()) loop.RecordFrameTimes(options.framesGiven ? static_cast<std::size_t>(options.frames) : 1u << 16);
     if (!options.screenshot.empty()) {
         loop.SetFixedFrameTime(1.0f / 60.0f);
         // The capture happens on the frame after the request: ask before the last frame so the
@@ -174,9 +211,12 @@ int RunPlay(const PlayOptions& options) {
         } else {
             std::cout << "Screenshot saved to " << options.screenshot << "\n";  // what the command was for
         }
+    } else if (options.framesGiven) {
+        loop.Run(options.frames);
     } else {
         loop.Run();
     }
+    if (!options.frameTimes.empty() && !loop.WriteFrameTimes(options.frameTimes)) code = 1;
     ApplicationQuitting::NotifyQuitting();  // listeners store what they keep in memory
     return code;
 }

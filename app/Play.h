@@ -14,6 +14,13 @@ struct PlayOptions {
     // Screenshot mode: render `frames` frames at a fixed 1/60 s, save a PNG and quit.
     std::string screenshot;
     int frames = 30;
+    // An input script (as `sim --input` takes) played into the player's controls once the level
+    // has bound them: keys, pedals, gears and camera views, for screenshots of a drive.
+    std::string inputFile;
+    bool framesGiven = false;   // --frames without --screenshot: quit after that many frames
+    std::string frameTimes;     // --frame-times FILE: every frame's wall time (ms), one per line
+    int msaa = -1;              // --msaa N: window multisampling (-1: automatic, off on software GL)
+    float renderScale = 0;      // --render-scale S: the 3D view's resolution (0: automatic, 0.5 on software GL)
 };
 
 // Returns the process exit code. Without a display it prints a clear message naming `sim`

@@ -6,7 +6,7 @@
 
 #include "app/SimGarage.h"
 #include "garage/VehicleSelectionManager.h"
-#include "app/SimLevelAds.h"
+#include "ads/AdsController.h"
 #include "app/SimLevelControls.h"
 #include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,12 +28,14 @@
 #include "progression/LevelGroupController.h"
 #include "progression/LevelUnlockManager.h"
 #include "progression/VehicleSpawner.h"
+#include "rules/NotificationHandler.h"
 #include "rules/ParkingPoints.h"
 #include "rules/TrafficLightVisualController.h"
 #include "shell/KelmoConstants.h"
 #include "shell/SaveKeys.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/CarController.h"
+#include "vehicle/KeyboardPilot.h"
 #include "vehicle/ScriptedCarControl.h"
 
 namespace fs = std::filesystem;
@@ -235,14 +238,14 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
     engine::PlayerPrefs::SetInt(SaveKeys::SelectedState, state->id);
     state->SelectCurrentLevel(level);
 
-    // What the menus leave behind for the game scene: the garage's choice and the ad controller.
-    // One set per run: a run after another in the same process (--all) replaces the last one's.
+    // What the menus leave behind for the game scene: the garage's choice (the ad layer comes
+    // from the "ads" extension). One set per run: a run after another in the same process
+    // (--all) replaces the last one's.
     static engine::Ref<engine::GameObject> lastServices;
     if (engine::GameObject* old = lastServices.Get()) world.Destroy(old);
     engine::GameObject* services = world.CreateObject("SimLevelServices");
     world.DontDestroyOnLoad(services);
     lastServices = services;
-    services->AddComponent<SimLevelAds>();
     const std::string vehicle = opt.vehicle.empty() ? VehicleSelectionManager::StoredChoicePrefab() : opt.vehicle;
     if (!vehicle.empty()) services->AddComponent<SimGarage>()->prefab = vehicle;
 
@@ -301,7 +304,19 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
         });
         // It sets itself up on its first frame with the scene's active route and relays through
         // the sim's controls below.
-        drive = vehicle->AddComponent<Autopilot>();
+        auto* pilot = vehicle->AddComponent<Autopilot>();
+        drive = pilot;
+        if (!opt.recordKeysFile.empty()) {
+            // The autopilot judges, a driver at the keys drives: only the keys reach the car.
+            auto* scripted = vehicle->AddComponent<ScriptedCarControl>();
+            scripted->Bind(*car, {});
+            auto* keys = vehicle->AddComponent<KeyboardPilot>();
+            keys->Drive(*scripted, *pilot);
+            keys->UseLever(opt.recordWithLever);
+            keyboard_ = keys;
+            recordKeysFile_ = opt.recordKeysFile;
+            drive = scripted;
+        }
     } else {
         auto* scripted = vehicle->AddComponent<ScriptedCarControl>();
         scripted->Bind(*car, script_.drive);
@@ -418,9 +433,24 @@ void SimLevelRun::Listen(engine::World& world) {
                 if (engine::Rigidbody* body = car->RB.Get()) body->SetIsKinematic(true);
         });
     }
+    GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully.Remove(rewardToken_);
+    rewardToken_ = GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully.Add([this](bool watched) {
+        if (!awaitingAd_) return;
+        awaitingAd_ = false;  // (the report's "ads" section counts the ads)
+        if (!continueWaiting_) return;  // the reset came with it
+        continueWaiting_ = false;
+        continuesLeft_ = 0;
+        events_[continueEvent_]["accepted"] = false;
+        events_[continueEvent_]["reason"] =
+            watched ? "the continue did not reset the level" : "the rewarded ad was not watched to the end";
+    });
     if (GameEvent* events = GameEvent::Instance()) {
         events->onResetLevelEvent.Add([this, &world] {
             resetSeen_ = true;
+            if (continueWaiting_) {
+                continueWaiting_ = false;
+                events_[continueEvent_]["accepted"] = true;
+            }
             outcome_ = Outcome::Running;
             violation_.reset();
             const auto* manager = world.FindObjectOfType<Script::LicenseLevel::CheckPointManager>();
@@ -454,13 +484,17 @@ bool SimLevelRun::PressContinue(engine::World& world) {
                   : !panel->_hasCheckPoint ? "no checkpoint has been reached"
                                            : "no rewarded ad is available";
     if (refused.empty()) {
+        // The rewarded ad plays now (in sim time); the reset comes when it was watched to the end.
         resetSeen_ = false;
+        continueWaiting_ = true;
+        awaitingAd_ = true;
+        continueEvent_ = at;
         button->Press();
-        if (!resetSeen_) refused = "the continue did not reset the level";
+        return true;
     }
-    events_[at]["accepted"] = refused.empty();
-    if (!refused.empty()) events_[at]["reason"] = refused;
-    return refused.empty();
+    events_[at]["accepted"] = false;
+    events_[at]["reason"] = refused;
+    return false;
 }
 
 void SimLevelRun::AfterFrame(engine::World& world, double t) {
@@ -479,6 +513,7 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
         }
     }
     WatchLights();
+    WatchNotice(world);
     while (nextContinue_ < script_.continues.size() && script_.continues[nextContinue_] <= t + 1e-9) {
         ++nextContinue_;
         PressContinue(world);
@@ -506,8 +541,22 @@ void SimLevelRun::WatchLights() {
     }
 }
 
+void SimLevelRun::WatchNotice(engine::World& world) {
+    using Script::TrafficRuleSystem::NotificationHandler;
+    if (!notices_) notices_ = world.FindObjectOfType<NotificationHandler>(true);
+    const NotificationHandler* handler = notices_.Get();
+    const engine::GameObject* panel = handler ? handler->notificationObject.Get() : nullptr;
+    const bool up = panel && panel->activeInHierarchy();
+    const std::string& text = handler ? handler->InformationText() : noticeUpText_;
+    if (up && (!noticeUp_ || text != noticeUpText_)) Note({{"kind", "noticeShown"}, {"text", text}});
+    if (!up && noticeUp_) Note({{"kind", "noticeHidden"}});
+    noticeUp_ = up;
+    noticeUpText_ = up ? text : std::string();
+}
+
 bool SimLevelRun::Finished() const {
     if (!active()) return false;
+    if (continueWaiting_) return false;  // a continue's rewarded ad is still playing
     if (outcome_ == Outcome::Success) return true;
     return outcome_ == Outcome::Failed && nextContinue_ >= script_.continues.size() && continuesLeft_ == 0;
 }
@@ -530,6 +579,11 @@ ordered_json SimLevelRun::Progress() const {
 void SimLevelRun::Report(engine::World&, ordered_json& report) {
     if (!active()) return;
     if (trace_) trace_->flush();
+    if (const KeyboardPilot* keys = keyboard_.Get()) {
+        std::ofstream out(recordKeysFile_);
+        out << keys->ScriptJson();
+        if (!out) engine::Log::Error("sim: cannot write the keys to {}", recordKeysFile_);
+    }
     using Script::LicenseLevel::GameoverUIHandler;
     GamePlayData data;
     if (const GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance())

@@ -43,11 +43,13 @@
 
 class CarController;
 class DemoRoute;
+class KeyboardPilot;
 class SimLevelControls;
 namespace Script::LicenseLevel {
 class CheckPointManager;
 }
 namespace Script::TrafficRuleSystem {
+class NotificationHandler;
 class TrafficLightVisualController;
 }
 
@@ -107,11 +109,23 @@ private:
     };
     std::vector<WatchedLight> lights_;
     void WatchLights();
+    // The information notice as the player sees it: "noticeShown" with its text when it appears
+    // (or its text changes while up), "noticeHidden" when it goes.
+    engine::Ref<Script::TrafficRuleSystem::NotificationHandler> notices_;  // found once
+    bool noticeUp_ = false;
+    std::string noticeUpText_;
+    void WatchNotice(engine::World& world);
     bool resetSeen_ = false;
+    bool continueWaiting_ = false;     // a pressed continue waits for its rewarded ad
+    bool awaitingAd_ = false;          // its ad's outcome is still to come
+    std::size_t continueEvent_ = 0;    // the "continue" event it answers
+    engine::EventToken rewardToken_ = engine::kNoToken;
     double now_ = 0.0;  // time stamp of events raised now
     long long frames_ = 0;
     std::uint32_t seed_ = 0;  // of the traffic lights' first lamps
 
     std::unique_ptr<std::ofstream> trace_;
+    engine::Ref<KeyboardPilot> keyboard_;  // --record-keys: the driver at the keys
+    std::string recordKeysFile_;
     DriveTrace traceDue_;
 };

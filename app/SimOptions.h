@@ -24,6 +24,8 @@ struct SimOptions {
     std::string level;          // --level NAME
     bool autopilot = false;     // --autopilot: the level's demo drive
     std::string routeFile;      // --route FILE: the autopilot drives this route instead (implies --autopilot)
+    std::string recordKeysFile; // --record-keys FILE: the autopilot drives with keys only; they are written here
+    bool recordWithLever = false;  // --record-pedals FILE: the same with the on-screen gear lever for the gears
     int continues = 0;          // --continues N: continue from the checkpoint after each of the first N failures
     double maxSeconds = 0;      // --max-seconds S: a level run ends as "timeout" after S (0: --seconds)
     bool secondsGiven = false;  // --seconds was on the command line
@@ -34,6 +36,10 @@ struct SimOptions {
     long long seed = -1;        // --seed N: the traffic lights' first lamps (-1: the sim's fixed seed)
     bool all = false;           // --all: every level of every state in one process (demo drives)
     int repeat = 1;             // --repeat N: --all N times over
+    bool window = false;        // --window: draw and play every frame as the game does (see SimWindow.h)
+    std::string ads;            // --ads none|house|URL: the ad network (empty: the settings file's)
+    double adSeconds = 0;       // --ad-seconds S: how long the sim's player watches a full-screen ad
+    bool headless = true;       // false when `zentaro play --state/--level` prepares a level
 };
 
 // A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration

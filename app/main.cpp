@@ -14,9 +14,11 @@
 
 #include "app/ContentLocation.h"
 #include "app/Play.h"
+#include "app/SimAds.h"
 #include "app/SimAll.h"
 #include "app/QuizCommand.h"
 #include "app/SimOptions.h"
+#include "app/SimWindow.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -86,6 +88,10 @@ int RunSim(SimOptions opt) {
         std::cerr << "zentaro sim: give --scene NAME, or --state NAME --level NAME, or --list\n";
         return 2;
     }
+    if (!opt.recordKeysFile.empty() && !opt.autopilot && opt.routeFile.empty()) {
+        std::cerr << "zentaro sim: --record-keys drives the demo route with keys: give --autopilot or --route\n";
+        return 2;
+    }
     if (opt.autopilot && !opt.inputFile.empty()) {
         std::cerr << "zentaro sim: --input and --autopilot exclude each other\n";
         return 2;
@@ -109,6 +115,17 @@ int RunSim(SimOptions opt) {
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
     services::OnlineServices::InstallForGame(world, opt.servicesFile);
+    std::unique_ptr<SimWindow> window;
+    if (opt.window) {
+        std::string error;
+        window = SimWindow::Open(world, error);
+        if (!window) {
+            std::cerr << "zentaro sim: " << error << "\n";
+            return 1;
+        }
+    }
+    world.SetPresenting(opt.window);  // headless, nothing is drawn or played
+    if (!InstallAdSettings(world, opt.servicesFile, opt.ads)) return 2;
     if (opt.all) return RunSimAll(world, opt);
     for (const SimExtension& ext : SimExtensions()) {
         std::string error, sceneOverride;
@@ -196,8 +213,15 @@ int main(int argc, char** argv) {
     playCmd->add_option("--state", play.state, "open this state's level (with --level)");
     playCmd->add_option("--level", play.level, "open this level (with --state)");
     playCmd->add_option("--screenshot", play.screenshot, "render --frames frames, save this PNG and quit");
-    playCmd->add_option("--frames", play.frames, "frames to render before the screenshot (default 30)")
+    playCmd->add_option("--input", play.inputFile, "drive the level's car from an input script (JSON, as sim --input)")
+        ->check(CLI::ExistingFile);
+    playCmd->add_option("--frames", play.frames, "frames to render before the screenshot (default 30); without --screenshot, quit after them")
         ->check(CLI::Range(1, 100000));
+    playCmd->add_option("--frame-times", play.frameTimes, "write every frame's time (ms, one per line) to this file at the end");
+    playCmd->add_option("--msaa", play.msaa, "window multisampling: 0 off, 2/4/8 samples (default: 4, off on software GL)")
+        ->check(CLI::Range(0, 16));
+    playCmd->add_option("--render-scale", play.renderScale, "the 3D view's resolution, 0.25 to 1 of the window's (default: 1, 0.5 on software GL)")
+        ->check(CLI::Range(0.25f, 1.0f));
 
     SimOptions sim;
     auto* simCmd = app.add_subcommand("sim", "run a scene headless at 1/60 s per frame and print a JSON report");
@@ -218,7 +242,20 @@ int main(int argc, char** argv) {
     simCmd->add_option("--vehicle", sim.vehicle, "vehicle prefab to drive");
     simCmd->add_option("--input", sim.inputFile, "input script (JSON)")->check(CLI::ExistingFile);
     simCmd->add_option("--trace", sim.traceFile, "telemetry CSV to write");
+    simCmd->add_option("--record-keys", sim.recordKeysFile,
+                       "with --autopilot or --route: drive with keys only and write them as an input script");
+    std::string recordPedals;
+    simCmd->add_option("--record-pedals", recordPedals,
+                       "as --record-keys, with the on-screen controls: the gear lever instead of the gear keys")
+        ->each([&sim](const std::string& file) {
+            sim.recordKeysFile = file;
+            sim.recordWithLever = true;
+        });
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
+    simCmd->add_flag("--window", sim.window, "draw and play every frame in a small window, as the game does (the report must not change)");
+    simCmd->add_option("--ads", sim.ads, "ad network: none, house, or an ad server's http(s) address");
+    simCmd->add_option("--ad-seconds", sim.adSeconds, "seconds the player watches each full-screen ad (default 0)")
+        ->check(CLI::Range(0.0, 60.0));
 
     QuizOptions quiz;
     auto* quizCmd = AddQuizCommand(app, quiz);
@@ -277,6 +314,7 @@ int main(int argc, char** argv) {
         return RunQuiz(quiz);
     }
     if (*validateCmd) return RunValidate(validateDir.empty() ? contentDir : validateDir);
+    play.framesGiven = playCmd->get_option("--frames")->count() > 0;
     play.dataDir = dataDir;
     play.contentDir = contentDir;
     play.servicesFile = servicesFile;

@@ -45,6 +45,7 @@ struct CourseDrive {
     CarController* car = nullptr;
     bool Load() {
         engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+        world->SetPresenting(false);  // the headless game step, as `zentaro sim` runs it
         if (!engine::Content::Install(*world, ContentDir()) || !world->LoadSceneNow("TestCourse"))
             return false;
         std::string error;

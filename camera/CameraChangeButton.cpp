@@ -28,12 +28,16 @@ float CameraShape(vec2 p) {
 }  // namespace
 
 void CameraChangeButton::RegisterIcon() {
+    // Drawn the first time the button is drawn (never in a headless run).
     static bool registered = false;
     if (registered) return;
-    constexpr int kSize = 128;
-    P painter(kSize, kSize);
-    painter.Draw(CameraShape, glm::vec4(1.0f));
-    registered = engine::ui::SpriteRegistry::Register(kIconSprite, kSize, kSize, painter.Rgba());
+    registered = true;
+    engine::ui::SpriteRegistry::RegisterOnDemand(kIconSprite, [] {
+        constexpr int kSize = 128;
+        P painter(kSize, kSize);
+        painter.Draw(CameraShape, glm::vec4(1.0f));
+        engine::ui::SpriteRegistry::Register(kIconSprite, kSize, kSize, painter.Rgba());
+    });
 }
 
 void CameraChangeButton::Awake() { RegisterIcon(); }

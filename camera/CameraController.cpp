@@ -634,7 +634,8 @@ void CameraController::UpdateFieldOfView(const CameraPreset& preset, float dt) {
 bool CameraController::CheckObstacles(const CameraPreset& preset) {
     engine::Transform* holder = Pivot(CameraParentTransform);
     if (!holder) return false;
-    if (preset.CheckObstacles && RayDistance > kRayStart) {
+    // The pull-in only keeps walls out of the picture: no ray when nothing is drawn.
+    if (preset.CheckObstacles && RayDistance > kRayStart && gameObject().world().presenting()) {
         const glm::vec3 root = transform().position();
         // The camera may sit off its holder (the speed-dependent distance moves it back): the ray
         // goes to where the camera itself is wanted, and a pull-in places the camera, not just

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/SpriteRegistry.h"
 
@@ -41,6 +42,7 @@ void CameraUpdateCall::CustomRenderFrameCall() {
     ++renderCalls_;
     engine::Camera* cam = camera.Get();
     if (!cam) return;
+    if (!gameObject().world().presenting()) return;  // a mirror picture nobody sees
     if (cam->Render() && !mirrorSprite.empty()) CopyToSprite(*cam);
 }
 

@@ -11,7 +11,9 @@ using P = engine::ui::SdfPainter;
 using glm::vec2;
 using glm::vec4;
 
+// A picture registered meanwhile under one of these ids (a mirror's live view) is kept.
 void Register(const std::string& id, const P& p) {
+    if (engine::ui::SpriteRegistry::Registered(id)) return;
     engine::ui::SpriteRegistry::Register(id, p.width(), p.height(), p.Rgba());
 }
 
@@ -197,12 +199,10 @@ void MirrorPlaceholders() {
         Register(id, p);
     }
 }
-}  // namespace
-
-void ControlSprites::RegisterAll() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+void PaintAll() {
+    static bool painted = false;
+    if (painted) return;
+    painted = true;
     Wheel();
     Pedal("controls/pedal_gas", 130, 250, 7);
     Pedal("controls/pedal_brake", 220, 160, 5);
@@ -216,4 +216,20 @@ void ControlSprites::RegisterAll() {
     Eye();
     Hide();
     MirrorPlaceholders();
+}
+}  // namespace
+
+void ControlSprites::RegisterAll() {
+    // Painted together the first time any of them is looked up (a screen that draws the controls),
+    // once per run: a headless level run never paints them.
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static const char* const kIds[] = {
+        "controls/wheel",      "controls/pedal_gas",   "controls/pedal_brake",  "controls/arrow_left",
+        "controls/arrow_right", "controls/signal_left", "controls/signal_right", "controls/hazard",
+        "controls/knob",       "controls/stalk",       "controls/glass_rear",   "controls/glass_wing",
+        "controls/eye",        "controls/hide",        "mirror/rear",           "mirror/left",
+        "mirror/right"};
+    for (const char* id : kIds) engine::ui::SpriteRegistry::RegisterOnDemand(id, PaintAll);
 }

@@ -18,6 +18,7 @@
 class ControlSprites {
 public:
     ControlSprites() = delete;
-    // Paints and registers every picture once per run (later calls do nothing).
+    // Registers every picture once per run (later calls do nothing); they are painted the first
+    // time one of them is looked up.
     static void RegisterAll();
 };

@@ -17,9 +17,38 @@ void MirrorInputHandler::Start() {
         }
         subscriptions_.push_back({view, view->OnClickEvent.AddListener([this](int id) { OnStateChange(id); })});
     }
+    ApplyFrames();
+}
+
+void MirrorInputHandler::Update() {
+    const CarControllerInput* input = player.Get();
+    CarController* car = input ? input->Car() : nullptr;
+    if (car != car_.Get()) FollowCar(car);
+}
+
+void MirrorInputHandler::FollowCar(CarController* car) {
+    if (CarController* old = car_.Get()) old->OnChangeGearAction.Remove(gearToken_);
+    gearToken_ = engine::kNoToken;
+    car_ = car;
+    if (car) gearToken_ = car->OnChangeGearAction.Add([this](int gear) { EnableAllMirror(gear < 0); });
+}
+
+void MirrorInputHandler::SetShowOffMirrors(bool show) {
+    showOffMirrors_ = show;
+    ApplyFrames();
+}
+
+void MirrorInputHandler::ApplyFrames() {
+    for (const auto& ref : mirrorInputGetter)
+        if (MirrorInputGetter* view = ref.Get()) {
+            const engine::GameObject* picture = view->objectToChangeState.Get();
+            const bool shown = showOffMirrors_ || (picture && picture->activeSelf());
+            if (view->gameObject().activeSelf() != shown) view->gameObject().SetActive(shown);
+        }
 }
 
 void MirrorInputHandler::OnDestroy() {
+    FollowCar(nullptr);
     for (const Subscription& s : subscriptions_)
         if (MirrorInputGetter* view = s.view.Get()) view->OnClickEvent.RemoveListener(s.token);
     subscriptions_.clear();
@@ -56,6 +85,7 @@ void MirrorInputHandler::OnStateChange(int id) {
                            id, id);
     engine::Log::Info("Clicked:{}", id);
     selectedID = id;
+    ApplyFrames();
 }
 
 void MirrorInputHandler::EnableAllMirror(bool val) {
@@ -65,11 +95,13 @@ void MirrorInputHandler::EnableAllMirror(bool val) {
     for (CameraToggleControl* cameras : gameObject().world().FindObjectsOfType<CameraToggleControl>(true))
         for (const CameraProfile& p : cameras->cameraProfiles)
             if (engine::GameObject* camera = p.camera.Get()) camera->SetActive(val);
+    ApplyFrames();
 }
 
 void MirrorInputHandler::Describe(engine::Fields<MirrorInputHandler>& f) {
     f("mirrorInputGetter", &MirrorInputHandler::mirrorInputGetter);
     f("selectedID", &MirrorInputHandler::selectedID);
+    f("player", &MirrorInputHandler::player);
 }
 
 ZEN_COMPONENT(MirrorInputHandler);

@@ -9,6 +9,13 @@
 //   EnableAllMirror(v) every view and every mirror camera on (v) or off; the layout calls it on
 //                      every gear change with v = reverse gear
 //
+// Mirrors follow the player's car too (`player`): every gear change of the car, by the lever, a
+// key or a gamepad, shows the mirrors in reverse and hides them in any other gear, as the lever
+// does. (The active layout does the same while it is enabled; this keeps it so while the
+// on-screen controls, and with them both layouts, are hidden.) A mirror whose view is off shows as dark glass, a target to tap it on, only while
+// off mirrors are shown (SetShowOffMirrors: the on-screen controls are up); otherwise it goes,
+// so a desktop driver without the controls sees mirrors only when they show the road.
+//
 // The camera takes the view's new state rather than flipping its own, so a view and its camera
 // can never end up out of step (a car with its cameras off replacing another, say).
 // CameraToggleControl is looked up at each use, preferring the one on the player's car (tag
@@ -22,24 +29,35 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarControllerInput.h"
 
 class MirrorInputHandler : public engine::Component {
 public:
     std::vector<engine::Ref<MirrorInputGetter>> mirrorInputGetter;
     int selectedID = -1;  // the last view tapped
+    engine::Ref<CarControllerInput> player;  // optional: its car's gear changes switch the mirrors
 
     void OnStateChange(int id);
     void EnableAllMirror(bool val);
+    void SetShowOffMirrors(bool show);
     // The view filed under an id (after the first frame), or nullptr.
     MirrorInputGetter* ViewOf(int id) const;
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void Describe(engine::Fields<MirrorInputHandler>& f);
 
 private:
     CameraToggleControl* FindCameras() const;
+    void ApplyFrames();
+    void FollowCar(CarController* car);
+
+    bool showOffMirrors_ = true;
+    engine::Ref<CarController> car_;  // the car whose gear changes are followed
+    engine::EventToken gearToken_ = engine::kNoToken;
 
     std::map<int, engine::Ref<MirrorInputGetter>> MirrorInputGetterDictionary;
     struct Subscription {

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/vehiclekit/GameController.h"
 #include "shell/SaveKeys.h"
@@ -32,6 +33,11 @@ void MobileUI::Awake() {
     const auto flip = [] { OnScreenControlsSave::Shared().ToggleShowOnScreenControls(); };
     if (engine::ui::Button* b = hideControlsBtn.Get()) bindings_.Add(*b, b->onClick, flip);
     if (engine::ui::Button* b = showControlsBtn.Get()) bindings_.Add(*b, b->onClick, flip);
+    // The scene's event system sits beside this panel; the first finger on the screen shows the
+    // controls before it is hit-tested, so that touch already presses what it lands on.
+    engine::ui::EventSystem* events = GetComponent<engine::ui::EventSystem>();
+    if (!events) events = engine::ui::EventSystem::current();
+    if (events) bindings_.Add(*events, events->onTouchDown, [] { OnScreenControlsSave::Shared().NoteTouch(); });
     ApplyVisibility();
 }
 
@@ -44,6 +50,7 @@ void MobileUI::ApplyVisibility() {
     const bool shown = IsMobilePlatform() || OnScreenControlsSave::Shared().showOnScreenControls;
     if (engine::GameObject* p = panel.Get()) p->SetActive(shown);
     if (engine::ui::Button* b = showControlsBtn.Get()) b->gameObject().SetActive(!shown);
+    if (MirrorInputHandler* mirrors = mirrorHandler.Get()) mirrors->SetShowOffMirrors(shown);
 }
 
 void MobileUI::Start() {
@@ -153,6 +160,7 @@ void MobileUI::Describe(engine::Fields<MobileUI>& f) {
     f("panel", &MobileUI::panel);
     f("hideControlsBtn", &MobileUI::hideControlsBtn);
     f("showControlsBtn", &MobileUI::showControlsBtn);
+    f("mirrorHandler", &MobileUI::mirrorHandler);
 }
 
 ZEN_COMPONENT(MobileUI);

@@ -12,14 +12,16 @@
 //   OnSelectNextControl() the next set (wrapping), stored under "MobileControlsIndex"
 //   OnCameraViewChanged() OnCameraChangedToReverse(the reverse view is active)
 //
-// On a desktop the on-screen controls can be hidden (the OnScreenControlsSave setting; the
-// hide and show buttons and the H key switch it): `panel` then goes, and with it every control
-// set, while keys and a gamepad go on driving. Phones always show them.
+// On a desktop the on-screen controls start hidden until the first touch is seen, and can be
+// shown or hidden (the OnScreenControlsSave setting; the hide and show buttons, the H key and
+// the settings switch it): `panel` then goes, and with it every control set, while keys and a
+// gamepad go on driving. Phones always show them.
 
 #include <vector>
 
 #include "camera/CameraController.h"
 #include "controls/BaseControls.h"
+#include "controls/MirrorInputHandler.h"
 #include "core/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +50,9 @@ public:
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::ui::Button> hideControlsBtn;  // inside the panel
     engine::Ref<engine::ui::Button> showControlsBtn;  // outside it, shown while it is hidden
+    // The mirrors stay outside the panel (they are the view, not controls); while the panel is
+    // hidden, mirrors that are off are hidden too.
+    engine::Ref<MirrorInputHandler> mirrorHandler;
 
     // Phones have no keys to drive with: there the controls are never hidden.
     static bool IsMobilePlatform();

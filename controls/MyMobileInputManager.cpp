@@ -8,12 +8,13 @@
 #include "shell/GameSetting.h"
 
 namespace {
+// Each toggle's label names what it sets and the current choice, so it reads as a setting.
 const char* SteerLabel(EInputSteerType t) {
     switch (t) {
-        case EInputSteerType::Steer: return "Wheel";
-        case EInputSteerType::Tilt: return "Tilt";
+        case EInputSteerType::Steer: return "Steering: wheel";
+        case EInputSteerType::Tilt: return "Steering: tilt";
         case EInputSteerType::Button:
-        default: return "Touch";
+        default: return "Steering: buttons";
     }
 }
 }  // namespace
@@ -109,10 +110,10 @@ void MyMobileInputManager::ToggleGear() {
 void MyMobileInputManager::HandleInputSettingChanged() { onSteerTypeChanged.Invoke(_inputSteerType); }
 
 void MyMobileInputManager::ShowLabels() {
-    LabelText::Show(leftHandControlToggleText.Get(), _leftControl ? "Left Hand" : "Right Hand");
+    LabelText::Show(leftHandControlToggleText.Get(), _leftControl ? "Layout: left hand" : "Layout: right hand");
     LabelText::Show(steerToggleText.Get(), SteerLabel(_inputSteerType));
     LabelText::Show(gearToggleText.Get(),
-                    GameSetting::ControlsSave().gearType == EGearType::Manual ? "Manual" : "Auto");
+                    GameSetting::ControlsSave().gearType == EGearType::Manual ? "Gearbox: manual" : "Gearbox: auto");
 }
 
 void MyMobileInputManager::Describe(engine::Fields<MyMobileInputManager>& f) {

@@ -14,8 +14,8 @@
 //                hand, stored; EnableLeftHandControl / SetSteerType set and store
 //   ToggleGear() both layouts' gear levers switch to the other gearbox mode, (stored mode + 1) mod 2
 //
-// The toggles' labels show the current choice ("Right Hand"/"Left Hand", "Touch"/"Wheel"/"Tilt",
-// "Auto"/"Manual"), as the pause panel's read-outs do.
+// The toggles' labels name the setting and show the current choice ("Layout: right hand",
+// "Steering: buttons" / "wheel" / "tilt", "Gearbox: auto" / "manual").
 
 #include "controls/ComponentEventListener.h"
 #include "controls/GearTypeManager.h"

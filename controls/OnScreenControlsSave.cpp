@@ -9,12 +9,20 @@ OnScreenControlsSave::OnScreenControlsSave() : _saveKey(kSaveKey) {}
 
 void OnScreenControlsSave::Describe(RecordFields<OnScreenControlsSave>& f) {
     f("showOnScreenControls", &OnScreenControlsSave::showOnScreenControls);
+    f("touchSeen", &OnScreenControlsSave::touchSeen);
 }
 
 std::string OnScreenControlsSave::ToJsonText() const { return JsonRecord::ToText(*this); }
 
 void OnScreenControlsSave::SetShowOnScreenControls(bool show) {
     showOnScreenControls = show;
+    Save();
+}
+
+void OnScreenControlsSave::NoteTouch() {
+    if (touchSeen) return;
+    touchSeen = true;
+    showOnScreenControls = true;
     Save();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // OnScreenControlsSave: the desktop setting that shows or hides the on-screen driving controls,
 // stored under "OnScreenControlsSaveKey". On a desktop the keyboard and a gamepad always drive
-// the car, so a player may hide the pedals and the wheel; phones always show them. Every setter
-// ends with Save(), which raises onValueChanged; the one shared record is Shared().
+// the car, so the pedals and the wheel start hidden there and come up on the first touch ever
+// seen (touchSeen), or when the player shows them (H, the show button, the settings); phones
+// always show them. Every setter ends with Save(), which raises onValueChanged; the one shared
+// record is Shared().
 
 #include <memory>
 #include <string>
@@ -17,7 +19,8 @@ class OnScreenControlsSave : public Saveable {
 public:
     static constexpr std::string_view kSaveKey = SaveKeys::OnScreenControls;
 
-    bool showOnScreenControls = true;
+    bool showOnScreenControls = false;
+    bool touchSeen = false;  // a finger has touched the screen at least once
 
     OnScreenControlsSave();
     static void Describe(RecordFields<OnScreenControlsSave>& f);
@@ -28,6 +31,10 @@ public:
 
     void SetShowOnScreenControls(bool show);
     void ToggleShowOnScreenControls() { SetShowOnScreenControls(!showOnScreenControls); }
+    // A finger touched the screen: the first touch ever shows the controls (and is stored, so a
+    // touch-screen desktop starts with them next time); later touches change nothing, so a
+    // player who hid them keeps them hidden.
+    void NoteTouch();
 
     // The record of the running game, read from the store on first use.
     static OnScreenControlsSave& Shared();

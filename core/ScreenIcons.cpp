@@ -253,23 +253,26 @@ const std::vector<std::pair<const char*, Painter>>& Icons() {
 }  // namespace
 
 void ScreenIcons::Register() {
-    // Drawn once; registered again whenever the registry changed since the last registration, so
-    // the icons come back after it has been cleared. The in-level screens waking one after another
-    // in a scene load find them registered and copy nothing.
-    static const std::vector<std::vector<std::uint8_t>> drawn = [] {
-        std::vector<std::vector<std::uint8_t>> out;
-        for (const auto& icon : Icons()) {
-            P raster(kSize, kSize);
-            icon.second(raster);
-            out.push_back(raster.Rgba());
-        }
-        return out;
-    }();
+    // Each icon is drawn the first time something looks it up (a screen that shows it), once per
+    // process; a headless run draws none. They are registered again whenever the registry changed
+    // since the last registration, so the icons come back after it has been cleared. The in-level
+    // screens waking one after another in a scene load find them registered and do nothing.
     static std::optional<std::uint64_t> registeredAt;
     if (registeredAt == engine::ui::SpriteRegistry::generation()) return;
     const auto& icons = Icons();
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        engine::ui::SpriteRegistry::Register(icons[i].first, kSize, kSize, drawn[i]);
+    static std::vector<std::vector<std::uint8_t>> drawn(icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const std::string id = icons[i].first;
+        if (engine::ui::SpriteRegistry::Known(id) && registeredAt) continue;  // still there
+        engine::ui::SpriteRegistry::RegisterOnDemand(id, [i, id] {
+            if (drawn[i].empty()) {
+                P raster(kSize, kSize);
+                Icons()[i].second(raster);
+                drawn[i] = raster.Rgba();
+            }
+            engine::ui::SpriteRegistry::Register(id, kSize, kSize, drawn[i]);
+        });
+    }
     registeredAt = engine::ui::SpriteRegistry::generation();
 }
 

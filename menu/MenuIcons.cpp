@@ -70,15 +70,30 @@ std::shared_ptr<const engine::ui::Sprite> FindBase(const std::string& base, cons
     return nullptr;
 }
 
-// Registers `base` struck through as `id`, drawing it on the first call only (`drawn` keeps it):
-// the screen icons it is made from never change once drawn.
+// Registers `base` struck through as `id`, to be drawn the first time it is looked up, once per
+// process (`drawn` keeps it): the screen icons it is made from never change once drawn.
 bool RegisterOffIcon(const char* base, const char* id, std::vector<std::uint8_t>& drawn) {
-    if (drawn.empty()) {
-        const auto source = FindBase(base, id);
-        if (!source) return false;
-        drawn = StruckThrough(*source);
+    if (drawn.empty() && !engine::ui::SpriteRegistry::Known(base)) {
+        engine::Log::Error("MenuIcons: the icon '{}' is missing, so '{}' cannot be drawn", base, id);
+        return false;
     }
-    return engine::ui::SpriteRegistry::Register(id, kSize, kSize, drawn);
+    engine::ui::SpriteRegistry::RegisterOnDemand(id, [base, id, &drawn] {
+        if (drawn.empty()) {
+            const auto source = FindBase(base, id);
+            if (!source) return;
+            drawn = StruckThrough(*source);
+        }
+        engine::ui::SpriteRegistry::Register(id, kSize, kSize, drawn);
+    });
+    return true;
+}
+
+// Registers a picture to be drawn the first time it is looked up, once per process.
+void RegisterDrawn(const char* id, std::vector<std::uint8_t> (*paint)(), std::vector<std::uint8_t>& drawn) {
+    engine::ui::SpriteRegistry::RegisterOnDemand(id, [id, paint, &drawn] {
+        if (drawn.empty()) drawn = paint();
+        engine::ui::SpriteRegistry::Register(id, kSize, kSize, drawn);
+    });
 }
 
 }  // namespace
@@ -91,13 +106,11 @@ bool MenuIcons::RegisterStruckThrough(const std::string& base, const std::string
 
 bool MenuIcons::Register() {
     ScreenIcons::Register();
-    // Drawn once; registered on every call, so the icons come back after the registry has been
-    // cleared.
-    static const std::vector<std::uint8_t> play = PlayIcon();
-    static const std::vector<std::uint8_t> settings = SettingsIcon();
-    static std::vector<std::uint8_t> musicOff, soundOff;
-    engine::ui::SpriteRegistry::Register(kPlay, kSize, kSize, play);
-    engine::ui::SpriteRegistry::Register(kSettings, kSize, kSize, settings);
+    // Registered on every call, so the icons come back after the registry has been cleared; each
+    // is drawn when first looked up.
+    static std::vector<std::uint8_t> play, settings, musicOff, soundOff;
+    RegisterDrawn(kPlay, PlayIcon, play);
+    RegisterDrawn(kSettings, SettingsIcon, settings);
     const bool music = RegisterOffIcon(ScreenIcons::kMusic, kMusicOff, musicOff);
     const bool sound = RegisterOffIcon(ScreenIcons::kSound, kSoundOff, soundOff);
     return music && sound;

@@ -1,6 +1,7 @@
 #include "progression/LevelFailedControl.h"
 
 #include "core/GameEvent.h"
+#include "core/LabelText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,12 @@
 namespace Script::LicenseLevel {
 
 namespace {
+// The continue hint's texts (keys of the text tables).
+constexpr const char* kHintWatchAd = "Watch an ad to continue from the last checkpoint";
+constexpr const char* kHintNoCheckPointYet = "Continue is not available: no checkpoint reached yet";
+constexpr const char* kHintNoCheckPoints = "Continue is not available: this level has no checkpoints";
+constexpr const char* kHintNoAd = "Continue is not available: no ad can be shown right now";
+
 bool LevelHasCheckPoints() {
     const auto level = CurrentLevel::Get();
     return level && level->hasCheckPoint;
@@ -27,6 +34,8 @@ void LevelFailedControl::SetContinueInteractable(bool on) {
     // A button drawn as a group (face, shadow, icon, label) fades as a whole.
     if (auto* group = button->GetComponent<ButtonUniteractable>()) group->MakeButtonInteractable(on);
 }
+
+void LevelFailedControl::ShowHint(const char* key) { LabelText::Show(contHint.Get(), key); }
 
 void LevelFailedControl::Awake() {
     IResultScreenAds* ads = ResultScreenAds::Find();
@@ -52,9 +61,12 @@ void LevelFailedControl::OnEnable() {
     }
     if (!LevelHasCheckPoints() || !_hasCheckPoint) {
         SetContinueInteractable(false);
+        ShowHint(LevelHasCheckPoints() ? kHintNoCheckPointYet : kHintNoCheckPoints);
         return;
     }
-    SetContinueInteractable(ResultScreenAds::IsRewardedAdAvailable());
+    const bool adReady = ResultScreenAds::IsRewardedAdAvailable();
+    SetContinueInteractable(adReady);
+    ShowHint(adReady ? kHintWatchAd : kHintNoAd);
     clickButton_ = button;
     clickToken_ = button->onClick.AddListener([this] { ContinueBtnHandle(); });
 }
@@ -104,6 +116,7 @@ void LevelFailedControl::ReturnToLevelSelection() {
 
 void LevelFailedControl::Describe(engine::Fields<LevelFailedControl>& f) {
     f("contBtn", &LevelFailedControl::contBtn);
+    f("contHint", &LevelFailedControl::contHint);
     f("panelLevelUI", &LevelFailedControl::panelLevelUI);
 }
 

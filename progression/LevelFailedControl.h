@@ -8,6 +8,9 @@
 // button (the whole button fades when it carries a ButtonUniteractable). A watched ad resets the
 // level to its checkpoint (GameEvent.ResetToCheckPoint), skips the next interstitial once and
 // hides panelLevelUI.
+//
+// `contHint` (optional) says what the continue button does, or, while it is greyed out, why:
+// the level has no checkpoint, none has been reached yet, or no ad can be shown now.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -15,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "progression/CheckPointManager.h"
 
 namespace Script::LicenseLevel {
@@ -22,6 +26,7 @@ namespace Script::LicenseLevel {
 class LevelFailedControl : public engine::Component {
 public:
     engine::Ref<engine::ui::Button> contBtn;
+    engine::Ref<engine::ui::Text> contHint;
     // Hidden by a continue.
     engine::Ref<engine::GameObject> panelLevelUI;
     // Found while the panel is shown.
@@ -44,6 +49,7 @@ public:
 private:
     engine::Routine ECheckPoint();
     void SetContinueInteractable(bool on);
+    void ShowHint(const char* key);
 
     engine::Ref<engine::Component> ads_;  // the ad controller subscribed to
     engine::EventToken watchedToken_ = engine::kNoToken;

@@ -53,7 +53,7 @@ void NotificationHandler::OnDestroy() {
 void NotificationHandler::TrafficRuleUI(const std::string& text, ETrafficRuleState state) {
     if (_isUsing || text.empty()) return;
     _isUsing = true;
-    PutText(notificationText, text);
+    PutInformationText(text);
     PutText(levelFailedNotificationText, text);
     ShowHidePanel(notificationObject.Get(), false);
     ShowHidePanel(levelFailedNotificationObject.Get(), false);
@@ -104,7 +104,7 @@ void NotificationHandler::OnParkNotificationCall(const std::string& text, ETraff
     engine::GameObject* failed = levelFailedNotificationObject.Get();
     ShowHidePanel(info, false);
     CancelPanelHide();
-    PutText(notificationText, text);
+    PutInformationText(text);
     PutText(levelFailedNotificationText, text);
     ShowHidePanel(info, false);
     ShowHidePanel(failed, false);
@@ -118,7 +118,7 @@ void NotificationHandler::CallNotification(const std::string& message, ENotifica
     if (type != ENotificationType::LogType) return;
     ShowHidePanel(notificationObject.Get(), show);
     if (!message.empty())
-        PutText(notificationText, message);
+        PutInformationText(message);
     else
         engine::Log::Warning("No Message found");
 }
@@ -143,6 +143,11 @@ void NotificationHandler::HidePanelAfter(engine::GameObject* panel, float second
 
 void NotificationHandler::CancelPanelHide() {
     GameWait::CancleWait(this, kPanelHideWait);
+}
+
+void NotificationHandler::PutInformationText(const std::string& text) {
+    informationKey_ = text;
+    PutText(notificationText, text);
 }
 
 void NotificationHandler::PutText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {

@@ -74,6 +74,9 @@ public:
     // Continue from checkpoint: failure and timed notices go, the next information notice waits again.
     void ResetOperator() override;
 
+    // The text key last put on the information notice (what it shows while it is visible).
+    const std::string& InformationText() const { return informationKey_; }
+
     void Start() override;
     void OnDestroy() override;
 
@@ -85,6 +88,9 @@ private:
     void CancelPanelHide();
     static void PutText(const engine::Ref<engine::ui::Text>& label, const std::string& text);
 
+    void PutInformationText(const std::string& text);
+
+    std::string informationKey_;
     engine::Ref<GamePlayManager> hub_;
     engine::EventToken trafficRuleToken_ = engine::kNoToken;
     engine::EventToken stopToken_ = engine::kNoToken;

@@ -50,8 +50,11 @@ engine::Routine TriggerCheckTimeHandler::EStartTime() {
             co_return;
         }
         if (LevelServices::HasViolatedARule()) co_return;
-        LevelServices::RaiseStop(CountdownText(counterTime), ETrafficRuleState::TrafficRuleSuccess,
-                                 maxWaitTime);
+        if (counterTime != shownCount_ || shownText_.empty()) {
+            shownCount_ = counterTime;
+            shownText_ = CountdownText(counterTime);
+        }
+        LevelServices::RaiseStop(shownText_, ETrafficRuleState::TrafficRuleSuccess, maxWaitTime);
         co_await engine::NextFrame();
     }
 }

@@ -66,6 +66,10 @@ private:
     // Set when the countdown was started (kept after it has finished, until a reset).
     bool countdownRecorded_ = false;
     engine::CoroutineHandle countdown_;
+    // The notice text of the count last shown: rebuilt only when the count changes, so a frame
+    // of the countdown allocates nothing.
+    std::string shownText_;
+    int shownCount_ = -1;
     CheckPointResetSubscription resetSubscription_;
 };
 

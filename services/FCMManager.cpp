@@ -76,7 +76,11 @@ void FCMManager::ReadNotificationData(bool report) {
         remote ? remote->FetchValue(RemoteConfigController::kNotificationKey) : std::nullopt;
     std::string error;
     if (!text || text->empty()) {
-        if (report) PrintLog::Warning("FCMManager: no notification server data yet; the token is not registered");
+        // Offline (no service settings) this is how every start goes: a normal line, not a warning.
+        if (report && services::OnlineServices::For(gameObject().world()).settings().Online())
+            PrintLog::Warning("FCMManager: no notification server data yet; the token is not registered");
+        else if (report)
+            PrintLog::Log("FCMManager: no notification server data (offline); the token is not registered");
     } else if (auto parsed = NotificationData::Parse(*text, error)) {
         notificationData_ = *parsed;
     } else if (report) {

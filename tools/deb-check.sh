@@ -48,7 +48,7 @@ run sim --state Delhi --level "Open Ground" --autopilot > "$work/report.json" 2>
 python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); sys.exit(r["outcome"] != "success")' "$work/report.json" \
   || fail "the level run did not succeed: $(head -c 2000 "$work/report.json")"
 echo "deb-check: a headless level run of the installed game succeeds"
-run play --screenshot "$work/menu.png" --frames 240
+run play --scene Main_Menu_template --screenshot "$work/menu.png" --frames 240  # (a first start shows the privacy notice first)
 python3 tools/png_tool.py check "$work/menu.png" --size 1280x720 --min-colours 32 \
   --pixel 800,345,ffcc38,40 --pixel 800,565,e03d36,40
 cp "$work/menu.png" "$out/menu.png"

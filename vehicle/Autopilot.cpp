@@ -168,7 +168,7 @@ bool Autopilot::Setup(CarController& car, const DemoRoute& route, SignalReader i
     integral_ = 0.0f;
     throttle_ = brake_ = steer_ = 0.0f;
     if (takeControl) car.SetCarControl(this);
-    car.SetGear(legs_[0].reverse ? -1 : 1);
+    WantGear(car, legs_[0].reverse ? -1 : 1);
     // The first observation of a light says nothing of when it turned.
     for (Watched& w : watched_) {
         w.green = w.light && isGreen_(*w.light);
@@ -226,6 +226,8 @@ void Autopilot::FixedUpdate() {
         if (!legs_[leg_].reverse) ShiftForward(*car, speed * kKmh);
         CommitToGreen(along, speed, now);
         Drive(speed, TargetSpeed(along), dt);
+        // Keys take the gear a step at a time: no accelerator until it is in.
+        if (keysOnly_ && car->CurrentGear() != wantedGear_) throttle_ = 0.0f;
     }
     Steer(*car, Progress(t.position()), speed);
 }
@@ -386,7 +388,7 @@ void Autopilot::Rejoin(CarController& car) {
     integral_ = 0.0f;
     throttle_ = steer_ = 0.0f;
     brake_ = holdBrakePedal;
-    car.SetGear(legs_[leg_].reverse ? -1 : 1);
+    WantGear(car, legs_[leg_].reverse ? -1 : 1);
     engine::Log::Info("Autopilot: '{}' was moved; the demonstration goes on towards route point {}", car.name(),
                       next_);
 }
@@ -405,8 +407,8 @@ void Autopilot::Stand(CarController& car, double now) {
     if (phase_ != Phase::Standing) {
         phase_ = Phase::Standing;
         standingSince_ = now;
-        if (w.action == DemoRoute::Action::Reverse) car.SetGear(-1);
-        if (w.action == DemoRoute::Action::Forward) car.SetGear(1);
+        if (w.action == DemoRoute::Action::Reverse) WantGear(car, -1);
+        if (w.action == DemoRoute::Action::Forward) WantGear(car, 1);
     }
     throttle_ = 0.0f;
     brake_ = holdBrakePedal;
@@ -423,7 +425,8 @@ void Autopilot::Stand(CarController& car, double now) {
             break;
         case DemoRoute::Action::Reverse:
         case DemoRoute::Action::Forward:
-            done = now - standingSince_ >= kGearChangePause;
+            done = now - standingSince_ >= kGearChangePause &&
+                   (!keysOnly_ || (car.CurrentGear() == wantedGear_ && !car.InChangeGear()));
             if (done) {
                 ++leg_;
                 segment_ = 0;
@@ -476,12 +479,25 @@ void Autopilot::Drive(float speed, float target, float dt) {
 void Autopilot::ShiftForward(CarController& car, float speedKmh) {
     if (car.InChangeGear()) return;
     const int gear = car.CurrentGear();
+    if (keysOnly_) {
+        // The gear keys step one gear at a time: the wanted gear is where they are to take it.
+        if (gear != wantedGear_) return;
+        if (gear <= 0) wantedGear_ = 1;
+        else if (gear == 1 && speedKmh > kUpShift) wantedGear_ = 2;
+        else if (gear >= 2 && speedKmh < kDownShift) wantedGear_ = gear - 1;
+        return;
+    }
     if (gear <= 0)
         car.SetGear(1);
     else if (gear == 1 && speedKmh > kUpShift)
         car.NextGear();
     else if (gear >= 2 && speedKmh < kDownShift)
         car.PrevGear();
+}
+
+void Autopilot::WantGear(CarController& car, int gear) {
+    wantedGear_ = gear;
+    if (!keysOnly_) car.SetGear(gear);
 }
 
 void Autopilot::Steer(CarController& car, float along, float speed) {
@@ -506,6 +522,10 @@ void Autopilot::Steer(CarController& car, float along, float speed) {
 void Autopilot::Signal(CarController& car, DemoRoute::Action a) {
     using A = DemoRoute::Action;
     if (a != A::SignalLeft && a != A::SignalRight && a != A::SignalOff) return;
+    wantedSignal_ = a == A::SignalLeft    ? engine::TurnsStates::Left
+                    : a == A::SignalRight ? engine::TurnsStates::Right
+                                          : engine::TurnsStates::Off;
+    if (keysOnly_) return;
     engine::CarLighting* lights = car.GetComponentInChildren<engine::CarLighting>(true);
     if (!lights) {
         engine::Log::Warning("Autopilot: '{}' has no CarLighting; the indicator cannot be used", car.name());

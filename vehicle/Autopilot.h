@@ -44,6 +44,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Ref.h"
+#include "engine/vehiclekit/TurnsStates.h"
 #include "vehicle/CarController.h"
 #include "vehicle/DemoRoute.h"
 #include "vehicle/ICarControl.h"
@@ -66,6 +67,13 @@ public:
     float comfortDeceleration = 1.2f;  // m/s², how gently it slows for stops and slow points
     float brakeZonePedal = 0.12f;      // brake pedal held through a "Brake" leg
     float holdBrakePedal = 0.5f;       // brake pedal while standing
+
+    // Keys only: the autopilot no longer changes gear or works the indicators itself; it says
+    // which gear and indicator it wants (wantedGear, wantedSignal), for a driver at the keys
+    // (KeyboardPilot) to select with the gear and indicator keys. Set before its first frame.
+    void SetKeysOnly(bool keysOnly) { keysOnly_ = keysOnly; }
+    int wantedGear() const { return wantedGear_; }
+    engine::TurnsStates wantedSignal() const { return wantedSignal_; }
 
     Phase phase() const { return phase_; }
     bool parked() const { return phase_ == Phase::Parked; }
@@ -133,6 +141,8 @@ private:
     void Steer(CarController& car, float along, float speed);
     void ShiftForward(CarController& car, float speedKmh);
     void Signal(CarController& car, DemoRoute::Action a);
+    // Selects `gear` (with keys only: asks for it).
+    void WantGear(CarController& car, int gear);
     // Distance from `along` to the next point, which is a stop.
     float StandingDistance(float along) const;
     // Arc length of waypoint i in the current leg.
@@ -157,4 +167,7 @@ private:
     // Where the car stood at the last physics step (to see it moved from outside).
     glm::vec3 lastPosition_{0.0f};
     bool seen_ = false;
+    bool keysOnly_ = false;
+    int wantedGear_ = 0;
+    engine::TurnsStates wantedSignal_ = engine::TurnsStates::Off;
 };

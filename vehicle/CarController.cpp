@@ -402,7 +402,7 @@ void CarController::SteeringStep(float dt) {
     const float maxAngle = Steer.MaxSteerAngle;
     const float va = VelocityAngle;
     const float absVa = std::abs(va);
-    const bool help = absVa > 0.001f && absVa < Steer.MaxVelocityAngleForHelp &&
+    const bool help = absVa > Steer.MinVelocityAngleForHelp && absVa < Steer.MaxVelocityAngleForHelp &&
                       CurrentSpeed > Steer.MinSpeedForHelp && currentGear_ > 0;
     float helpAngle = 0.0f;
     if (help) {

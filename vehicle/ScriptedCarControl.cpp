@@ -39,6 +39,7 @@ void ScriptedCarControl::Update() {
     elapsed_ += engine::Time::deltaTime();
     while (next_ < script_.entries().size() && script_.entries()[next_].t <= elapsed_ + 1e-9)
         ApplyEntry(script_.entries()[next_++]);
+    if (onKeysDue) onKeysDue();
     const float step = engine::Time::deltaTime() * HorizontalChangeSpeed;
     const float gap = targetHorizontal_ - horizontal_;
     horizontal_ = std::abs(gap) <= step ? targetHorizontal_ : horizontal_ + std::copysign(step, gap);
@@ -46,6 +47,11 @@ void ScriptedCarControl::Update() {
 }
 
 void ScriptedCarControl::Apply(const std::string& action, float value) {
+    Key(action, value);
+    if (action == "BrakeReverse") brake_ = value;  // now: no pedal travel
+}
+
+void ScriptedCarControl::Key(const std::string& action, float value) {
     if (!InputScript::IsKnownAction(action)) {
         engine::Log::Warning("ScriptedCarControl: unknown action '{}' ignored", action);
         return;
@@ -56,7 +62,6 @@ void ScriptedCarControl::Apply(const std::string& action, float value) {
     e.kind = InputScript::KindOf(action);
     e.value = value;
     ApplyEntry(e);
-    if (action == "BrakeReverse") brake_ = value;  // now: no pedal travel
 }
 
 void ScriptedCarControl::ApplyEntry(const InputScript::Entry& e) {

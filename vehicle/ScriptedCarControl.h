@@ -10,6 +10,8 @@
 // before it have started: a level's player components put the car in neutral when they bind, and
 // a script's opening gear must come after that), later ones in Update once their time has come.
 #include <cstddef>
+#include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -37,6 +39,13 @@ public:
     // Applies one action now, as a script entry would (unknown actions are logged and ignored);
     // the brake is set at once, without the pedal's travel.
     void Apply(const std::string& action, float value);
+    // Presses or releases a key now exactly as a script entry at this moment would (the brake
+    // comes in as a pedal): called from onKeysDue, the same key given as an entry at elapsed()
+    // replays the same drive.
+    void Key(const std::string& action, float value);
+    // Called on every frame right after the script's due entries, before the steering and the
+    // brake follow them: where a live driver (KeyboardPilot) presses its keys.
+    std::function<void()> onKeysDue;
 
     engine::Event<> OnChangeViewAction;
 

@@ -9,6 +9,7 @@ void SteerConfig::Describe(engine::Fields<SteerConfig>& f) {
     f("SteerChangeSpeedToVelocity", &SteerConfig::SteerChangeSpeedToVelocity);
     f("SteerChangeSpeedFromVelocity", &SteerConfig::SteerChangeSpeedFromVelocity);
     f("MaxVelocityAngleForHelp", &SteerConfig::MaxVelocityAngleForHelp);
+    f("MinVelocityAngleForHelp", &SteerConfig::MinVelocityAngleForHelp);
     f("MinSpeedForHelp", &SteerConfig::MinSpeedForHelp);
     f("HelpDriftIntensity", &SteerConfig::HelpDriftIntensity);
     f("HandBrakeAngularHelpCurve", &SteerConfig::HandBrakeAngularHelpCurve);

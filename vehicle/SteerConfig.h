@@ -11,6 +11,11 @@ struct SteerConfig {
     engine::AnimationCurve SteerChangeSpeedToVelocity;    // x = |slip angle - steer angle|, y = deg/s
     engine::AnimationCurve SteerChangeSpeedFromVelocity;  // the same, turning away from the slide
     float MaxVelocityAngleForHelp = 120.0f;               // drift help only below this slip angle
+    // ... and above this one. The default (0.001) helps on any slip at all; a car that should
+    // feel planted in ordinary driving sets a few degrees, so that the help counter-steers a slide
+    // and not the slight slip of every turn (where it made an equal left-right steer leave the
+    // car off its heading).
+    float MinVelocityAngleForHelp = 0.001f;
     float MinSpeedForHelp = 1.5f;                         // ... and above this speed
     float HelpDriftIntensity = 0.8f;                      // counter-steer per degree of slip
     engine::AnimationCurve HandBrakeAngularHelpCurve;     // yaw help with the hand brake / on the spot

@@ -70,7 +70,33 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int channels
     return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(pcm));
 }
 
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, int frequency,
+                                               std::function<std::shared_ptr<const AudioClip>()> make) {
+    if (!CheckFormat(name, channels, frequency)) return nullptr;
+    if (!make) {
+        Log::Error("AudioClip '{}': no sample function given", name);
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(std::move(name), channels, frequency, std::vector<std::int16_t>{});
+    clip->make_ = std::move(make);
+    return clip;
+}
+
+void AudioClip::MakeNow() const {
+    const auto make = std::move(make_);
+    make_ = nullptr;
+    const std::shared_ptr<const AudioClip> made = make();
+    if (!made || made->channels() != channels_ || made->frequency() != frequency_) {
+        Log::Error("AudioClip '{}': its samples could not be made as {} channel(s) at {} Hz; it stays silent",
+                   name_, channels_, frequency_);
+        return;
+    }
+    frames_ = made->frames();
+    samples_ = made->samples();
+}
+
 float AudioClip::Sample(std::size_t frame, int channel) const {
+    Materialize();
     if (frame >= frames_ || channel < 0 || channel >= channels_) return 0.f;
     return static_cast<float>(
                samples_[frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel)]) /

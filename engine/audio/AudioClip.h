@@ -35,15 +35,30 @@ public:
     static std::shared_ptr<AudioClip> FromSamples(std::string name, int channels, int frequency,
                                                   const std::vector<float>& interleaved);
 
+    // A clip whose samples are made by `make` the first time anything asks for them (its frames,
+    // length or samples): a headless run that never plays it never synthesises it. `make` must
+    // give a clip of `channels` channels at `frequency` (its name is not used).
+    static std::shared_ptr<AudioClip> Deferred(std::string name, int channels, int frequency,
+                                               std::function<std::shared_ptr<const AudioClip>()> make);
+
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }  // frames per second
-    std::size_t frames() const { return frames_; }
+    std::size_t frames() const {
+        Materialize();
+        return frames_;
+    }
     float length() const {
+        Materialize();
         return frequency_ > 0 ? static_cast<float>(frames_) / static_cast<float>(frequency_) : 0.f;
     }
     // Interleaved samples: frames() * channels() values.
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    const std::vector<std::int16_t>& samples() const {
+        Materialize();
+        return samples_;
+    }
+    // False while a deferred clip has not been made yet.
+    bool made() const { return !make_; }
     // One sample as a float in [-1, 1].
     float Sample(std::size_t frame, int channel) const;
     // Unique for the life of the process (the device keys its uploads by it; addresses get reused).
@@ -53,12 +68,18 @@ public:
 
 private:
     static bool CheckFormat(const std::string& name, int channels, int frequency);
+    void Materialize() const {
+        if (make_) MakeNow();
+    }
+    void MakeNow() const;
 
     std::string name_;
     int channels_;
     int frequency_;
-    std::size_t frames_;
-    std::vector<std::int16_t> samples_;
+    // Filled in by MakeNow for a deferred clip; the clip's content never changes once read.
+    mutable std::size_t frames_;
+    mutable std::vector<std::int16_t> samples_;
+    mutable std::function<std::shared_ptr<const AudioClip>()> make_;
     std::uint64_t serial_;
 };
 

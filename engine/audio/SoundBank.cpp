@@ -178,14 +178,19 @@ AudioClipPtr MakeSplashMusic() {
     return MakeMusic(song);
 }
 
+struct Recipe {
+    int channels;
+    AudioClipPtr (*make)();
+};
+
 struct Bank {
-    std::map<std::string, std::function<AudioClipPtr()>> recipes{
-        {SoundBank::kEngineLoop, MakeEngineLoop},
-        {SoundBank::kButtonClick, MakeButtonClick},
-        {SoundBank::kSuccess, MakeSuccess},
-        {SoundBank::kFailure, MakeFailure},
-        {SoundBank::kMainMenuMusic, MakeMainMenuMusic},
-        {SoundBank::kSplashMusic, MakeSplashMusic},
+    std::map<std::string, Recipe> recipes{
+        {SoundBank::kEngineLoop, {1, MakeEngineLoop}},
+        {SoundBank::kButtonClick, {1, MakeButtonClick}},
+        {SoundBank::kSuccess, {1, MakeSuccess}},
+        {SoundBank::kFailure, {1, MakeFailure}},
+        {SoundBank::kMainMenuMusic, {2, MakeMainMenuMusic}},
+        {SoundBank::kSplashMusic, {2, MakeSplashMusic}},
     };
     std::map<std::string, AudioClipPtr> clips;
 };
@@ -205,7 +210,8 @@ AudioClipPtr SoundBank::Get(const std::string& name) {
         Log::Error("SoundBank: there is no sound named '{}'", name);
         return nullptr;
     }
-    AudioClipPtr clip = recipe->second();
+    // Synthesised when first played or measured, not when content names it.
+    AudioClipPtr clip = AudioClip::Deferred(name, recipe->second.channels, kSampleRate, recipe->second.make);
     bank.clips[name] = clip;
     return clip;
 }
@@ -225,7 +231,8 @@ std::vector<std::string> SoundBank::Names() {
 }
 
 void SoundBank::GenerateAll() {
-    for (auto& [name, r] : TheBank().recipes) Get(name);
+    for (auto& [name, r] : TheBank().recipes)
+        if (AudioClipPtr clip = Get(name)) clip->samples();  // made now, not when first played
 }
 
 void SoundBank::Add(const std::string& name, AudioClipPtr clip) {

@@ -1,8 +1,9 @@
 #pragma once
 // SoundBank: the game's sounds by name, made by code.
 //
-// The built-in sounds are synthesised the first time they are asked for; GenerateAll() makes
-// them all at start-up so no frame pays for it later. Game code may add clips of its own.
+// The built-in sounds are synthesised the first time their samples or length are needed (a source
+// plays them), not when content names them, so a headless run synthesises only what its logic
+// measures; GenerateAll() makes them all now. Game code may add clips of its own.
 // Content refers to clips by these names (an AudioSource's "clip": "ButtonClick").
 // Main thread only.
 //
@@ -38,7 +39,8 @@ public:
     // Fundamental of the engine loop: a four-stroke four-cylinder fires twice per turn.
     static constexpr float kEngineLoopHz = kEngineLoopRpm / 60.f * 2.f;
 
-    // The clip of that name (made now if needed), or nullptr after logging that it is unknown.
+    // The clip of that name (its samples made when first needed), or nullptr after logging that
+    // it is unknown.
     static AudioClipPtr Get(const std::string& name);
     static bool Has(const std::string& name);
     // Every name, built-in and added, sorted.

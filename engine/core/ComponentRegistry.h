@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentPhases.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ public:
 
     template <typename T>
     static void Register(const std::string& name) {
+        NotePhasesOf<T>();
         Register(Entry{name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
                        [](Component& c, const Json& j, LoadContext& ctx) {
                            static const char* reserved[] = {"type", "id", "enabled", nullptr};

@@ -7,6 +7,7 @@ namespace engine {
 
 GameObject::GameObject(World& world, std::string name, Scene* scene)
     : world_(&world), name_(std::move(name)), sceneHandle_(scene ? scene->handle : 0) {
+    NotePhasesOf<Transform>();
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
@@ -60,11 +61,19 @@ void GameObject::PropagateActivation(bool nowActive) {
         // a callback may have flipped this object back; stop propagating a stale state
         if (activeInHierarchy() != nowActive) return;
     }
-    const std::vector<Transform*> children = transform_->children();
-    for (Transform* ch : children) {
+    // The children as they were (a callback may reparent some), copied into a scratch list per
+    // depth whose capacity is kept: showing or hiding a panel allocates nothing once warm.
+    static std::vector<std::vector<Transform*>> scratch;
+    static std::size_t depth = 0;
+    if (scratch.size() <= depth) scratch.resize(depth + 1);
+    scratch[depth].assign(transform_->children().begin(), transform_->children().end());
+    ++depth;
+    for (std::size_t i = 0; i < scratch[depth - 1].size(); ++i) {
+        Transform* ch = scratch[depth - 1][i];  // by index: deeper levels may grow `scratch`
         GameObject& g = ch->gameObject();
         if (g.activeSelf_ && ch->parent() == transform_) g.PropagateActivation(nowActive);
     }
+    --depth;
 }
 
 void GameObject::ActivateComponent(Component& c) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentPhases.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ public:
     // hierarchy (or when it first becomes so).
     template <typename T, typename... A>
     T* AddComponent(A&&... args) {
+        NotePhasesOf<T>();
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
         Attach(std::move(c));

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -99,11 +100,45 @@ void World::RegisterComponent(Component* c) {
     components_.push_back(c);
     const std::type_index type(typeid(*c));
     auto [it, added] = bucketOf_.try_emplace(type, static_cast<std::uint32_t>(buckets_.size()));
-    if (added) buckets_.emplace_back();
+    if (added) {
+        buckets_.emplace_back();
+        buckets_.back().phases = PhasesOf(typeid(*c));
+    }
     c->bucket_ = it->second;
     c->serial_ = nextSerial_++;
-    buckets_[c->bucket_].items.push_back(c);
+    TypeBucket& bucket = buckets_[c->bucket_];
+    bucket.items.push_back(c);
+    if (bucket.phases & kPhaseFixedUpdate) fixedList_.push_back(c);
+    if (bucket.phases & kPhaseUpdate) updateList_.push_back(c);
+    if (bucket.phases & kPhaseLateUpdate) lateList_.push_back(c);
+    if (!c->started_) startList_.push_back(c);
     TouchRegistry();
+}
+
+std::size_t World::PhaseListSize(ComponentPhase phase) const {
+    switch (phase) {
+        case kPhaseFixedUpdate: return fixedList_.size();
+        case kPhaseUpdate: return updateList_.size();
+        case kPhaseLateUpdate: return lateList_.size();
+        default: return 0;
+    }
+}
+
+void World::DropFromLists(Component* c) {
+    const std::uint8_t phases = buckets_[c->bucket_].phases;
+    Component* const none = nullptr;
+    if (phases & kPhaseFixedUpdate) std::replace(fixedList_.begin(), fixedList_.end(), c, none);
+    if (phases & kPhaseUpdate) std::replace(updateList_.begin(), updateList_.end(), c, none);
+    if (phases & kPhaseLateUpdate) std::replace(lateList_.begin(), lateList_.end(), c, none);
+    if (!c->started_) std::replace(startList_.begin(), startList_.end(), c, none);
+    std::replace(components_.begin(), components_.end(), c, none);
+    listHoles_ = true;
+}
+
+void World::CompactLists() {
+    if (!listHoles_) return;
+    listHoles_ = false;
+    for (auto* list : {&components_, &fixedList_, &updateList_, &lateList_, &startList_}) std::erase(*list, nullptr);
 }
 
 void World::Unindex(Component* c) {
@@ -268,8 +303,10 @@ void World::DestroyObjectNow(GameObject* root) {
     for (std::uint32_t b : lists)
         std::erase_if(buckets_[b].items, [&](const Component* c) { return dead.count(c->gameObject_) > 0; });
     TouchRegistry();
-    for (Component*& c : components_)
-        if (c && dead.count(c->gameObject_)) c = nullptr;
+    for (auto* list : {&components_, &fixedList_, &updateList_, &lateList_, &startList_})
+        for (Component*& c : *list)
+            if (c && dead.count(c->gameObject_)) c = nullptr;
+    listHoles_ = true;
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& g) { return dead.count(g.get()) > 0; });
 }
 
@@ -288,7 +325,7 @@ void World::DestroyPending() {
             if (c->routines_ > 0) scheduler_.StopAllFor(c);
             if (c->awoken_ && !lifecycleSuppressed_) c->OnDestroy();
             ForEachSystem([&](EngineSystem& s) { s.OnComponentDestroyed(*c); });
-            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            DropFromLists(c);
             Unindex(c);
             std::erase_if(g->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
@@ -297,7 +334,7 @@ void World::DestroyPending() {
         for (auto& r : objs)
             if (GameObject* g = r.Get()) DestroyObjectNow(g);
     }
-    std::erase(components_, nullptr);
+    CompactLists();
 }
 
 std::shared_ptr<AsyncOperation> World::LoadScene(const std::string& name, LoadSceneMode mode) {
@@ -352,10 +389,14 @@ bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     Scene* s = NewScene(name, index);
     const int previousActive = activeScene_;
     activeScene_ = s->handle;
+    const auto started = std::chrono::steady_clock::now();
     BeginBatch();
     const bool ok = sceneBuilder_(name, *this, *s);
     EndBatch();
     s->isLoaded = true;
+    // Build and wake-up time, for the log and tools/bench.sh.
+    Log::Info("Scene '{}' loaded in {:.1f} ms", name,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     if (!ok) Log::Error("Scene '{}' could not be built completely; see the messages above", name);
     if (mode == LoadSceneMode::Additive) {
         activeScene_ = previousActive;
@@ -400,14 +441,32 @@ void World::ForEachLive(F&& f) {
     }
 }
 
+template <typename F>
+void World::ForEachIn(std::vector<Component*>& list, F&& f) {
+    // By index over a snapshot of the count: components created during the pass join the next one
+    // (and the list may reallocate under us).
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || c->destroying_ || !c->enableCalled_ || !c->started_) continue;
+        f(*c);
+    }
+}
+
 void World::RunStarts() {
     if (lifecycleSuppressed_) return;
-    for (std::size_t i = 0; i < components_.size(); ++i) {  // includes ones created by a Start
-        Component* c = components_[i];
+    // Nothing can have become startable unless the registry moved since the last scan. The
+    // generation is taken before the pass: whatever a Start enables is looked at next time.
+    const std::uint64_t generation = registryGeneration_;
+    if (generation == startScanGeneration_) return;
+    for (std::size_t i = 0; i < startList_.size(); ++i) {  // includes ones created by a Start
+        Component* c = startList_[i];
         if (!c || c->started_ || c->destroying_ || !c->enableCalled_) continue;
         c->started_ = true;
         c->Start();
     }
+    std::erase_if(startList_, [](const Component* c) { return !c || c->started_; });
+    startScanGeneration_ = generation;
 }
 
 void World::SetApplicationPaused(bool paused) {
@@ -438,7 +497,7 @@ void World::Step(float realDt) {
         fixedTime_ += fixedDeltaTime_;
         ++fixedSteps_;
         scheduler_.SetClocks(frame_, fixedSteps_, fixedTime_, unscaledTime_);
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachIn(fixedList_, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem([&](EngineSystem& s) { s.FixedStep(fixedDeltaTime_); });
         scheduler_.ResumeFixedStep(fixedSteps_);
         inFixedStep_ = false;
@@ -448,11 +507,11 @@ void World::Step(float realDt) {
     // 3. Start, Update, frame routines
     RunStarts();
     scheduler_.SetClocks(frame_, fixedSteps_, time_, unscaledTime_);
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachIn(updateList_, [](Component& c) { c.Update(); });
     scheduler_.ResumeUpdate(frame_, time_, unscaledTime_);
 
     // 4. LateUpdate
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachIn(lateList_, [](Component& c) { c.LateUpdate(); });
 
     // 5. render
     const float alpha = static_cast<float>(fixedAccumulator_ / fixedDeltaTime_);

@@ -24,6 +24,11 @@
 // visited in creation order; components created during a pass join the next pass. Components
 // marked for destruction get no further callbacks except OnDisable/OnDestroy, and their
 // routines stop when Destroy is called.
+//
+// The frame visits only work: the world keeps, in creation order, a list per phase of the
+// components whose type overrides FixedUpdate, Update or LateUpdate (see ComponentPhases.h), and
+// a list of those still to start, scanned only after the registry changed (a component can only
+// become startable by being created, enabled or activated).
 
 #include <functional>
 #include <memory>
@@ -34,6 +39,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentPhases.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -117,6 +123,9 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     std::vector<GameObject*> RootObjects(const Scene& scene) const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    // How many components a phase visits (for the debug overlay and the frame-cost tests).
+    std::size_t PhaseListSize(ComponentPhase phase) const;
+    std::size_t StartListSize() const { return startList_.size(); }
 
     // Scenes.
     void SetBuildList(std::vector<std::string> sceneNames) { buildList_ = std::move(sceneNames); }
@@ -161,6 +170,11 @@ public:
     std::uint64_t frameCount() const { return frame_; }
     std::uint64_t fixedStepCount() const { return fixedSteps_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // False in a headless run (nothing is drawn or played): work that only feeds the screen or
+    // the speakers (UI state tints, mirror pictures, camera polish) is skipped; game logic must
+    // not depend on it. True by default, so a world behaves the same whether or not it draws.
+    bool presenting() const { return presenting_; }
+    void SetPresenting(bool on) { presenting_ = on; }
     float maximumDeltaTime = 1.0f / 3.0f;  // caps scaled time per frame (a stall is not a leap)
     int targetFrameRate = -1;
 
@@ -184,6 +198,7 @@ private:
     }
     struct TypeBucket {
         std::vector<Component*> items;  // live components of one exact type, creation order
+        std::uint8_t phases = kAllPhases;  // the per-frame callbacks the type overrides
     };
     struct QueryCache {
         std::vector<std::int8_t> verdict;  // per bucket: -1 not yet known, 0 no, 1 yes
@@ -195,6 +210,10 @@ private:
     void RunStarts();
     template <typename F>
     void ForEachLive(F&& f);
+    template <typename F>
+    void ForEachIn(std::vector<Component*>& list, F&& f);
+    void DropFromLists(Component* c);
+    void CompactLists();
     template <typename F>
     void ForEachSystem(F&& f);
     void DestroyPending();
@@ -209,6 +228,11 @@ private:
     std::unordered_map<std::type_index, std::uint32_t> bucketOf_;
     mutable std::unordered_map<std::type_index, QueryCache> queries_;
     mutable std::vector<Component*> found_;  // AllOfType's answer, reused
+    // Creation order; destroyed ones are nulled and compacted at the end of the frame.
+    std::vector<Component*> fixedList_, updateList_, lateList_;
+    std::vector<Component*> startList_;  // not started yet (Transforms never are in it)
+    std::uint64_t startScanGeneration_ = ~std::uint64_t{0};  // registry generation of the last full scan
+    bool listHoles_ = false;
     std::uint64_t nextSerial_ = 0;
     std::uint64_t registryGeneration_ = 0;
     mutable std::uint64_t sceneScans_ = 0;
@@ -236,6 +260,7 @@ private:
     double time_ = 0, fixedTime_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0;
     std::uint64_t frame_ = 0, fixedSteps_ = 0;
     bool inFixedStep_ = false;
+    bool presenting_ = true;
     World* previous_ = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -57,7 +59,25 @@ Image FrameLoop::CaptureScreen(const Window& window) {
     return img;
 }
 
+void FrameLoop::RecordFrameTimes(std::size_t expectedFrames) {
+    recordTimes_ = true;
+    frameTimes_.reserve(frameTimes_.size() + expectedFrames);
+}
+
+bool FrameLoop::WriteFrameTimes(const std::string& path) const {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        Log::Error("The frame times could not be written to {} (check the folder exists and is writable)", path);
+        return false;
+    }
+    for (float ms : frameTimes_) std::fprintf(f, "%.3f\n", static_cast<double>(ms));
+    const bool ok = std::fclose(f) == 0;
+    if (!ok) Log::Error("The frame times could not be written completely to {}", path);
+    return ok;
+}
+
 bool FrameLoop::RunFrame() {
+    const std::uint64_t frameStart = recordTimes_ ? SDL_GetPerformanceCounter() : 0;
     window_.PollEvents();
     if (window_.quitRequested()) quit_ = true;
     if (quit_) return false;
@@ -76,6 +96,9 @@ bool FrameLoop::RunFrame() {
         if (shotSaved_ && !shotPath_.empty()) Log::Info("Screenshot saved to {}", shotPath_);
     }
     window_.SwapBuffers();
+    if (recordTimes_)
+        frameTimes_.push_back(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
+                                                 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency())));
     WaitForTargetFrameRate();
     return !quit_;
 }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
@@ -49,6 +50,14 @@ public:
     // Reads the default framebuffer's back buffer as drawn so far (top row first).
     static Image CaptureScreen(const Window& window);
 
+    // From now on keeps the wall time of every frame (milliseconds, from the event poll to the end
+    // of the swap), with room for `expectedFrames` made up front so that recording allocates
+    // nothing per frame. Frames spent minimised are not counted.
+    void RecordFrameTimes(std::size_t expectedFrames = 4096);
+    const std::vector<float>& frameTimes() const { return frameTimes_; }
+    // One time per line, in milliseconds; false (logged) when the file cannot be written.
+    bool WriteFrameTimes(const std::string& path) const;
+
     // Raised after the world step, before the swap (the frame is drawn).
     Event<> frameDrawn;
     std::uint64_t framesRun() const { return frames_; }
@@ -69,6 +78,8 @@ private:
     std::string shotPath_;
     Image lastShot_;
     bool shotSaved_ = false;
+    bool recordTimes_ = false;
+    std::vector<float> frameTimes_;
 };
 
 }  // namespace engine

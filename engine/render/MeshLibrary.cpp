@@ -41,6 +41,7 @@ Library& Lib() {
             {"shadow", PropMeshes::Shadow},
             {"box", PropMeshes::Box},
             {"plane", PropMeshes::Plane},
+            {"road_arrow", PropMeshes::RoadArrow},
             {"hatchback", [](const MeshParams& p) { return VehicleMeshes::Body(K::Hatchback, p); }},
             {"sedan", [](const MeshParams& p) { return VehicleMeshes::Body(K::Sedan, p); }},
             {"suv", [](const MeshParams& p) { return VehicleMeshes::Body(K::Suv, p); }},

@@ -178,4 +178,14 @@ std::shared_ptr<Mesh> PropMeshes::Plane(const MeshParams& p) {
     return b.Build("plane");
 }
 
+std::shared_ptr<Mesh> PropMeshes::RoadArrow(const MeshParams& p) {
+    const float hw = Or(p.size.x, 1.2f) * 0.5f, hl = Or(p.size.z, 3.0f) * 0.5f;
+    const float neck = hl - 2.0f * hl / 3.0f;  // where the head starts: the last third
+    MeshBuilder b;
+    b.SetColor({1, 1, 1}, 1.0f);
+    b.GroundRect(-hw * 0.38f, -hl, hw * 0.38f, neck, 0.0f);
+    b.Polygon({{-hw, 0.0f, neck}, {0.0f, 0.0f, hl}, {hw, 0.0f, neck}}, {0, 1, 0});
+    return b.Build("road_arrow");
+}
+
 }  // namespace engine

@@ -42,6 +42,9 @@ public:
     // and fully paintable, with 0..1 UVs per face.
     static std::shared_ptr<Mesh> Box(const MeshParams& p);
     static std::shared_ptr<Mesh> Plane(const MeshParams& p);
+    // "road_arrow": an arrow painted on the road, pointing +Z, size (width, -, length) (default
+    // 1.2 by 3) at y = 0 facing up: a shaft and a head a third of the length; white, paintable.
+    static std::shared_ptr<Mesh> RoadArrow(const MeshParams& p);
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PoseInterpolator.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
@@ -163,8 +165,12 @@ void Renderer::Render(float alpha) {
         return a->depth < b->depth;
     });
     bool screenDrawn = false;
+    scaledScreenDrawn_ = false;
+    inRender_ = true;
     for (Camera* c : cameras_)
         if (RenderCamera(*c) && !c->targetTexture()) screenDrawn = true;
+    inRender_ = false;
+    PresentScaledScreen();
     if (!screenDrawn) {
         // Nothing looks at the scene: show the sky colour rather than stale pixels.
         const RenderSettings* rs = RenderSettings::active();
@@ -181,6 +187,47 @@ void Renderer::Render(float alpha) {
     }
 }
 
+void Renderer::SetRenderScale(float scale) {
+    renderScale_ = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f;
+    if (renderScale_ >= 1.0f) scaledScreen_.reset();
+}
+
+float Renderer::DefaultRenderScale(const Window& window) { return window.softwareRenderer() ? 0.5f : 1.0f; }
+
+bool Renderer::BindScreenTarget(glm::ivec2& size) {
+    const glm::ivec2 screen = window_.drawableSize();
+    // A scaled view is copied up with a blit, which a multisampled window cannot take.
+    if (renderScale_ >= 1.0f || window_.msaaSamples() > 0 || screen.x <= 0 || screen.y <= 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        size = screen;
+        return true;
+    }
+    const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(screen) * renderScale_ + 0.5f), glm::ivec2(1));
+    if (!scaledScreen_) scaledScreen_ = std::make_unique<RenderTexture>(scaled.x, scaled.y);
+    if (scaledScreen_->width() != scaled.x || scaledScreen_->height() != scaled.y) scaledScreen_->Resize(scaled.x, scaled.y);
+    if (!scaledScreen_->BindAsTarget()) {
+        // The driver refused the target (logged by it): draw at full size from now on.
+        SetRenderScale(1.0f);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        size = screen;
+        return true;
+    }
+    scaledScreenDrawn_ = true;
+    size = scaled;
+    return true;
+}
+
+void Renderer::PresentScaledScreen() {
+    if (!scaledScreenDrawn_ || !scaledScreen_ || !scaledScreen_->BindAsTarget()) return;
+    const glm::ivec2 screen = window_.drawableSize();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scaledScreen_->width(), scaledScreen_->height(), 0, 0, screen.x, screen.y,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.x, screen.y);
+    scaledScreenDrawn_ = false;
+}
+
 bool Renderer::RenderCamera(Camera& camera) {
     if (!ok_ || !GpuContext::Alive() || !InWorld(camera, world_)) return false;
     if (preparedFrame_ != world_.frameCount()) {
@@ -194,9 +241,8 @@ bool Renderer::RenderCamera(Camera& camera) {
     if (const auto& rt = camera.targetTexture()) {
         if (!rt->BindAsTarget()) return false;
         targetSize = {rt->width(), rt->height()};
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        targetSize = window_.drawableSize();
+    } else if (!BindScreenTarget(targetSize)) {
+        return false;
     }
     const glm::vec4 r = glm::any(glm::isnan(camera.rect))
                             ? glm::vec4(0, 0, 1, 1)
@@ -211,7 +257,14 @@ bool Renderer::RenderCamera(Camera& camera) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
     }
-    camera.NoteRendered(extent);
+    if (!camera.targetTexture() && targetSize != window_.drawableSize()) {
+        // Drawn into the scaled view: the camera's pixels are still the window's, so that
+        // screen-space maths (WorldToScreenPoint, UI over the scene) does not see the scale.
+        const glm::ivec2 screen = window_.drawableSize();
+        camera.NoteRendered({std::lround(r.z * static_cast<float>(screen.x)), std::lround(r.w * static_cast<float>(screen.y))});
+    } else {
+        camera.NoteRendered(extent);
+    }
     ++stats_.cameras;
     glViewport(origin.x, origin.y, extent.x, extent.y);
     glEnable(GL_SCISSOR_TEST);
@@ -337,6 +390,7 @@ bool Renderer::RenderCamera(Camera& camera) {
     // Leave the screen bound and whole for whatever draws next.
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    if (!inRender_) PresentScaledScreen();  // an on-demand draw of a screen camera shows at once
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const glm::ivec2 screen = window_.drawableSize();
     glViewport(0, 0, screen.x, screen.y);

@@ -27,6 +27,7 @@ namespace engine {
 class Camera;
 class Material;
 class Mesh;
+class RenderTexture;
 class Transform;
 class Window;
 
@@ -59,6 +60,15 @@ public:
     // Counts of the last Render (and of on-demand draws made after it).
     const RenderStats& stats() const { return stats_; }
 
+    // The 3D view of the screen is drawn at this fraction of the window's pixels (0.25..1) and
+    // scaled up to the window, with the UI drawn over it at full resolution: on a software
+    // renderer, where every fragment costs, 0.5 shades a quarter of the pixels. Cameras with a
+    // target texture are not affected. 1 (the default) draws straight into the window.
+    void SetRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+    // The scale a player's window starts with: 0.5 on a software renderer, else 1.
+    static float DefaultRenderScale(const Window& window);
+
 private:
     struct DrawItem {
         Material* material;
@@ -73,9 +83,16 @@ private:
                  const glm::vec3& sunColor);
     void DrawItems(const std::vector<DrawItem>& items);
 
+    bool BindScreenTarget(glm::ivec2& size);
+    void PresentScaledScreen();
+
     Window& window_;
     World& world_;
     bool ok_ = false;
+    float renderScale_ = 1.0f;
+    std::unique_ptr<RenderTexture> scaledScreen_;  // the 3D view when renderScale_ < 1
+    bool scaledScreenDrawn_ = false;
+    bool inRender_ = false;
     std::string error_;
     Shader standard_;
     Shader sky_;

@@ -47,10 +47,14 @@ bool Window::Open(const WindowOptions& options) {
     static const bool glLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
     (void)glLibraryHeld;
 
-    // Desktop GL 3.3 core first; OpenGL ES 3.0 where that is what the platform has.
-    bool ok = false;
-    if (!options.forceGles) ok = CreateContext(options, false);
-    if (!ok) ok = CreateContext(options, true);
+    // Automatic multisampling starts without it: on a software renderer it stays off; on a GPU
+    // the window is made again with 4 samples (the renderer is known only once a context exists).
+    const bool autoMsaa = options.msaaSamples < 0;
+    bool ok = CreateAnyContext(options, autoMsaa ? 0 : options.msaaSamples);
+    if (ok && autoMsaa && !software_) {
+        DestroyContext();
+        ok = CreateAnyContext(options, 4);
+    }
     if (!ok) {
         const std::string why = error_;
         Close();
@@ -70,15 +74,36 @@ bool Window::Open(const WindowOptions& options) {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     glVersion_ = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
+    offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
     GpuContext::Begin(gles_);
-    Log::Info("Window {}x{} with {} ({} video driver)", options.width, options.height, glVersion_,
-              driver ? driver : "?");
+    Log::Info("Window {}x{} with {} ({} video driver, {})", options.width, options.height, glVersion_,
+              driver ? driver : "?", samples_ > 0 ? std::to_string(samples_) + "x MSAA" : "no MSAA");
     return true;
 }
 
-bool Window::CreateContext(const WindowOptions& options, bool gles) {
+bool Window::CreateAnyContext(const WindowOptions& options, int samples) {
+    // Desktop GL 3.3 core first; OpenGL ES 3.0 where that is what the platform has.
+    bool ok = false;
+    if (!options.forceGles) ok = CreateContext(options, false, samples);
+    if (!ok) ok = CreateContext(options, true, samples);
+    if (!ok) return false;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    software_ = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                name.find("swrast") != std::string::npos || name.find("Software Rasterizer") != std::string::npos;
+    return true;
+}
+
+void Window::DestroyContext() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+bool Window::CreateContext(const WindowOptions& options, bool gles, int requestedSamples) {
     // MSAA is a nicety: try with it, then without.
-    for (int samples : {options.msaaSamples, 0}) {
+    for (int samples : {requestedSamples, 0}) {
         if (samples < 0) continue;
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
@@ -112,6 +137,7 @@ bool Window::CreateContext(const WindowOptions& options, bool gles) {
             const bool desktop = epoxy_is_desktop_gl();
             if (desktop != gles && version >= (gles ? 30 : 33)) {
                 gles_ = gles;
+                samples_ = samples;
                 return true;
             }
             error_ = "the driver offered GL version " + std::to_string(version / 10) + "." +
@@ -218,7 +244,12 @@ void Window::SetFocused(bool on) {
 }
 
 void Window::SwapBuffers() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    // The offscreen driver's swap hands nothing to a display, so the driver keeps queueing the
+    // frames' commands (gigabytes over a few hundred frames) until something reads them back.
+    // Finishing each frame keeps memory flat and makes measured frame times honest.
+    if (offscreen_) glFinish();
 }
 
 glm::ivec2 Window::drawableSize() const {

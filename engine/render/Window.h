@@ -26,7 +26,11 @@ struct WindowOptions {
     bool fullscreen = false;  // desktop-resolution fullscreen
     bool resizable = true;
     bool vsync = true;       // swap at the display rate
-    int msaaSamples = 4;     // 0 = off; silently dropped when the driver has none
+    // Multisampling of the window: kAutoMsaa is 4 samples on a GPU and none on a software
+    // renderer (llvmpipe, softpipe), where 4x MSAA triples the frame time; 0 = off; other values
+    // are asked for as given and silently dropped when the driver has none.
+    static constexpr int kAutoMsaa = -1;
+    int msaaSamples = kAutoMsaa;
     bool forceGles = false;  // skip the desktop profile (tests of the ES path)
     bool hidden = false;
 };
@@ -65,6 +69,11 @@ public:
     bool isGles() const { return gles_; }
     // "4.5 (Core Profile) Mesa ..." — for logs.
     const std::string& glVersion() const { return glVersion_; }
+    // The GL renderer rasterises on the CPU (Mesa's llvmpipe, softpipe, swrast).
+    bool softwareRenderer() const { return software_; }
+    // SDL's offscreen driver: nothing is shown, and frames must be flushed by hand (see SwapBuffers).
+    bool offscreen() const { return offscreen_; }
+    int msaaSamples() const { return samples_; }  // the default framebuffer's, 0 without MSAA
 
     Event<const SDL_Event&> eventReceived;  // every event, after the window's own handling
     Event<bool> focusChanged;               // true: gained keyboard focus
@@ -73,7 +82,9 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
-    bool CreateContext(const WindowOptions& options, bool gles);
+    bool CreateContext(const WindowOptions& options, bool gles, int samples);
+    bool CreateAnyContext(const WindowOptions& options, int samples);
+    void DestroyContext();
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void SetMinimized(bool on);
     void SetFocused(bool on);
@@ -85,6 +96,9 @@ private:
     bool focused_ = true;
     bool minimized_ = false;
     bool gles_ = false;
+    bool software_ = false;
+    bool offscreen_ = false;
+    int samples_ = 0;
     std::string error_;
     std::string glVersion_;
 };

@@ -22,19 +22,21 @@ std::string& ProgramSlot() {
 void UrlOpener::SetProgram(std::string program) { ProgramSlot() = std::move(program); }
 const std::string& UrlOpener::Program() { return ProgramSlot(); }
 
-bool UrlOpener::IsAcceptable(const std::string& url) {
-    static constexpr const char kScheme[] = "https://";
-    if (url.rfind(kScheme, 0) != 0) return false;
-    const std::string rest = url.substr(sizeof kScheme - 1);
+bool UrlOpener::IsAcceptable(const std::string& url, bool allowHttp) {
+    std::size_t scheme = 0;
+    if (url.rfind("https://", 0) == 0) scheme = 8;
+    else if (allowHttp && url.rfind("http://", 0) == 0) scheme = 7;
+    if (scheme == 0) return false;
+    const std::string rest = url.substr(scheme);
     if (rest.empty() || rest[0] == '/' || rest[0] == '-') return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
     return true;
 }
 
-bool UrlOpener::Open(const std::string& url, std::string& error) {
-    if (!IsAcceptable(url)) {
-        error = "only https addresses without spaces are opened, not '" + url + "'";
+bool UrlOpener::Open(const std::string& url, std::string& error, bool allowHttp) {
+    if (!IsAcceptable(url, allowHttp)) {
+        error = std::string(allowHttp ? "only http(s)" : "only https") + " addresses without spaces are opened, not '" + url + "'";
         return false;
     }
     std::string program = Program();

@@ -117,6 +117,7 @@ void EventSystem::SetSelectedGameObject(GameObject* g) {
 
 void EventSystem::InjectPointerDown(int id, glm::vec2 screen) {
     if (!isActiveAndEnabled()) return;
+    if (!IsMouse(id)) onTouchDown.Raise();
     PointerEventData& e = Pointer(id);
     if (e.pressed) Release(e, false);  // a lost release: end the old press first
     if (IsMouse(id) && id != kMouseLeft) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/EventHandlers.h"
@@ -47,6 +48,10 @@ public:
     float multiClickTime = 0.3f;  // seconds between presses that count as a double click
 
     static EventSystem* current();
+
+    // Raised when a finger (not the mouse) goes down, before the press is hit-tested, so a
+    // listener may show hidden controls and the same touch already reaches them.
+    Event<> onTouchDown;
 
     void InjectPointerDown(int pointerId, glm::vec2 screen);
     void InjectPointerMove(int pointerId, glm::vec2 screen);

@@ -1,5 +1,7 @@
 #include "engine/ui/SdfPainter.h"
 
+#include "engine/ui/SpriteRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -198,5 +200,7 @@ float SdfPainter::Subtract(float a, float b) {
 glm::vec4 SdfPainter::Mix(glm::vec4 a, glm::vec4 b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
+
+void SdfPainter::RegisterAs(const std::string& id) const { SpriteRegistry::Register(id, width(), height(), Rgba()); }
 
 }  // namespace engine::ui

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +41,8 @@ public:
     void FlipHorizontally();
     // RGBA8, straight alpha, top row first; fully transparent pixels are black.
     std::vector<std::uint8_t> Rgba() const;
+    // Registers the picture with the SpriteRegistry under `id` (painted UI art is made this way).
+    void RegisterAs(const std::string& id) const;
 
     // How much of a pixel a shape covers when its centre lies `distance` from the edge.
     static float Coverage(float distance);

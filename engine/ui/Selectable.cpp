@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -34,7 +35,12 @@ void Selectable::OnDisable() {
     RefreshState(true);
 }
 
-void Selectable::Update() { RefreshState(false); }
+void Selectable::Update() {
+    // The polled state only tints the target graphic (events change it at once): nothing to do
+    // when nothing is drawn.
+    if (!gameObject().world().presenting()) return;
+    RefreshState(false);
+}
 
 void Selectable::SetInteractable(bool on) {
     if (interactable_ == on) return;

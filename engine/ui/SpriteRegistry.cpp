@@ -13,6 +13,7 @@ struct Registry {
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
     SpriteRegistry::Loader loader;
     std::set<std::string> missing;
+    std::unordered_map<std::string, std::function<void()>> onDemand;
     std::uint64_t nextUid = 1;
     std::uint64_t generation = 1;
 };
@@ -66,11 +67,28 @@ bool SpriteRegistry::Register(const std::string& id, int width, int height, std:
     }
     R().sprites[id] = Make(id, width, height, std::move(rgba), border, ppu);
     R().missing.erase(id);
+    R().onDemand.erase(id);
     ++R().generation;
     return true;
 }
 
 std::uint64_t SpriteRegistry::generation() { return R().generation; }
+
+void SpriteRegistry::RegisterOnDemand(const std::string& id, std::function<void()> paint) {
+    if (id.empty() || !paint) return;
+    Registry& r = R();
+    r.sprites.erase(id);
+    r.missing.erase(id);
+    r.onDemand[id] = std::move(paint);
+    ++r.generation;
+}
+
+bool SpriteRegistry::Registered(const std::string& id) { return R().sprites.count(id) > 0; }
+
+bool SpriteRegistry::Known(const std::string& id) {
+    const Registry& r = R();
+    return r.sprites.count(id) > 0 || r.onDemand.count(id) > 0;
+}
 
 void SpriteRegistry::SetLoader(Loader loader) {
     R().loader = std::move(loader);
@@ -81,6 +99,14 @@ std::shared_ptr<const Sprite> SpriteRegistry::Find(const std::string& id) {
     if (id.empty()) return nullptr;
     Registry& r = R();
     if (auto it = r.sprites.find(id); it != r.sprites.end()) return it->second;
+    if (auto it = r.onDemand.find(id); it != r.onDemand.end()) {
+        // Taken out first: a painter that fails to register its id is not called again.
+        std::function<void()> paint = std::move(it->second);
+        r.onDemand.erase(it);
+        paint();
+        if (auto drawn = r.sprites.find(id); drawn != r.sprites.end()) return drawn->second;
+        Log::Error("Sprite '{}' was to be drawn on demand, but its painter did not register it", id);
+    }
     if (r.missing.count(id)) return nullptr;
     std::shared_ptr<const Sprite> s = BuiltIn(id);
     if (!s && r.loader) {
@@ -100,12 +126,14 @@ std::shared_ptr<const Sprite> SpriteRegistry::Find(const std::string& id) {
 
 void SpriteRegistry::Remove(const std::string& id) {
     R().sprites.erase(id);
+    R().onDemand.erase(id);
     ++R().generation;
 }
 
 void SpriteRegistry::Clear() {
     R().sprites.clear();
     R().missing.clear();
+    R().onDemand.clear();
     ++R().generation;
 }
 

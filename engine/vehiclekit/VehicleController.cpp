@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/vehiclekit/GameSettings.h"
 
 namespace engine {
@@ -67,6 +68,8 @@ void VehicleController::FixedUpdate() {
 }
 
 void VehicleController::LateUpdate() {
+    // The wheel meshes follow their colliders only to be seen.
+    if (!gameObject().world().presenting()) return;
     for (const Wheel& w : Wheels) w.UpdateVisual();
 }
 

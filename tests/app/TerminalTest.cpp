@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/TextFile.h"
 #include "tests/support/ZentaroRun.h"
 
@@ -53,7 +54,14 @@ TEST(Terminal, HelpAndVersionAnswerAndExitZero) {
 TEST(Terminal, ANormalRunShowsWhereTheLogIsAndKeepsNormalLinesInIt) {
     ScratchDir dir("quiet");
     const fs::path log = dir.path() / "zentaro" / "zentaro.log";
-    // The splash goes on to the main menu: the scene loader logs a normal line.
+    // The splash goes on to the main menu (for a player who answered the privacy notice, the age
+    // entry and the consent form before): the scene loader logs a normal line.
+    engine::PlayerPrefs::Open(dir.path() / "data");
+    engine::PlayerPrefs::SetInt("Policy_Key", 1);
+    engine::PlayerPrefs::SetInt("AGE_VERIFICATION", 1);
+    engine::PlayerPrefs::SetInt("KEY_CURRENT_PLAYER_AGE", 30);
+    engine::PlayerPrefs::SetString("ump_consent_choice", "personalized");
+    engine::PlayerPrefs::Close();
     const std::string run = "sim --scene Splash_template --seconds 4 --data-dir " + (dir.path() / "data").string();
     const SplitResult quiet = Zentaro(dir.path(), run);
     ASSERT_EQ(quiet.code, 0) << quiet.err;

@@ -140,6 +140,12 @@ TEST_F(WindowSmoke, AResultPanelShowsItsStarsAndButtons) {
 // and the on-screen controls are there, and the labels change with the language.
 TEST_F(WindowSmoke, TheDrivingScreenShowsTheControlsAndSpeaksTheChosenLanguage) {
     const fs::path english = DataDir("english", false), hindi = DataDir("hindi", true);
+    // A desktop starts with the on-screen controls hidden: these players showed them.
+    for (const fs::path& data : {english, hindi}) {
+        ASSERT_TRUE(engine::PlayerPrefs::Open(data));
+        engine::PlayerPrefs::SetString("OnScreenControlsSaveKey", R"({"showOnScreenControls":true,"touchSeen":false})");
+        engine::PlayerPrefs::Close();
+    }
     const std::string level = "--state Delhi --level \"Market Road\"";
     const engine::Image en = Capture(level, "driving-en", 30, english);
     SKIP_WITHOUT_WINDOW();
@@ -148,7 +154,7 @@ TEST_F(WindowSmoke, TheDrivingScreenShowsTheControlsAndSpeaksTheChosenLanguage) 
     ASSERT_FALSE(hi.empty());
     ASSERT_EQ(en.width(), hi.width());
 
-    const Area road{0.45f, 0.50f, 0.55f, 0.52f};  // ahead of the car
+    const Area road{0.47f, 0.42f, 0.53f, 0.44f};  // ahead of the car, above the HUD's route arrow
     const auto asphalt = [](glm::u8vec4 p) { return std::abs(p.r - p.b) < 25 && p.r > 50 && p.r < 150; };
     EXPECT_GT(Count(en, road, asphalt), Pixels(en, road) * 8 / 10) << Describe(en.At(en.width() / 2, en.height() / 2));
     const Area speed{0.43f, 0.90f, 0.57f, 0.96f};  // the speed read-out's white figures

@@ -104,6 +104,9 @@ public:
     }
 
     std::unique_ptr<engine::World> world;
+    // Keep every notice's text in result.notices (off for tests that count the game's own
+    // allocations: copying the texts would be the test's).
+    bool keepNotices = true;
     CarController* car = nullptr;
     Autopilot* pilot = nullptr;
     LevelResult result;
@@ -112,6 +115,7 @@ private:
     void Listen() {
         if (auto* hub = GamePlayManager::Instance())
             hub->OnTrafficRule().AddListener([this](const std::string& text, ETrafficRuleState s) {
+                if (!keepNotices) return;
                 result.notices.push_back(s == ETrafficRuleState::TrafficRuleFailed ? "FAILED " + text : text);
             });
         auto* outcome = GlobalTrafficRuleEventHandler::Instance();

@@ -77,6 +77,9 @@ protected:
         ASSERT_NE(car, nullptr);
     }
     void LoadControls() {
+        // A touch screen that has been touched before shows the controls from the start, as the
+        // cases below expect; cases about a desktop without touch clear touchScreen first.
+        if (touchScreen && !OnScreenControlsSave::Shared().touchSeen) OnScreenControlsSave::Shared().NoteTouch();
         controls = engine::Content::Instantiate("ui/DrivingControls");
         ASSERT_NE(controls, nullptr);
         Step();
@@ -125,6 +128,7 @@ protected:
         Step();
     }
 
+    bool touchScreen = true;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::input::InputSystem> input;
     engine::input::Keyboard* keyboard = nullptr;

@@ -81,6 +81,38 @@ TEST_F(MirrorTest, ReverseShowsEveryMirrorAndAnyOtherGearHidesThemAllEvenOnesSwi
     }
 }
 
+TEST_F(MirrorTest, TheGearKeysSwitchTheMirrorsAsTheLeverDoes) {
+    LoadAll();
+    Key(SDL_SCANCODE_LCTRL);  // N -> R with the keyboard, the lever untouched
+    ASSERT_EQ(car->CurrentGear(), -1);
+    for (int id : {0, 1, 2}) {
+        EXPECT_TRUE(ViewShown(id));
+        EXPECT_TRUE(CameraOn(id));
+    }
+    StepSeconds(0.5f);  // the gearbox's shift time
+    Key(SDL_SCANCODE_LSHIFT);
+    ASSERT_EQ(car->CurrentGear(), 0);
+    for (int id : {0, 1, 2}) EXPECT_FALSE(ViewShown(id));
+}
+
+TEST_F(MirrorTest, WithTheControlsHiddenOnlyMirrorsThatShowTheRoadAreOnScreen) {
+    touchScreen = false;  // a desktop: the controls start hidden
+    LoadAll();
+    for (int id : {0, 1, 2}) EXPECT_FALSE(Mirrors()->ViewOf(id)->gameObject().activeInHierarchy()) << "no dark glass";
+    Key(SDL_SCANCODE_LCTRL);
+    for (int id : {0, 1, 2}) {
+        EXPECT_TRUE(Mirrors()->ViewOf(id)->gameObject().activeInHierarchy()) << "reversing shows them";
+        EXPECT_TRUE(ViewShown(id));
+    }
+    Key(SDL_SCANCODE_H);  // controls up: every mirror is there, to tap on or off
+    StepSeconds(0.5f);
+    Key(SDL_SCANCODE_LSHIFT);
+    for (int id : {0, 1, 2}) {
+        EXPECT_TRUE(Mirrors()->ViewOf(id)->gameObject().activeInHierarchy());
+        EXPECT_FALSE(ViewShown(id));
+    }
+}
+
 TEST_F(MirrorTest, AMirrorCameraRendersOnlyWhileItsViewIsShown) {
     LoadAll();
     auto* rear = car->GetComponent<CameraToggleControl>()->GetCameraUsingID(0)->camera->GetComponent<CameraUpdateCall>();

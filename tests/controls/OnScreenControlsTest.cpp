@@ -6,10 +6,14 @@
 #include <cmath>
 
 #include "ControlsFixture.h"
+#include "controls/ControlsDimmer.h"
 #include "controls/MobileUI.h"
 #include "controls/PlayerSeat.h"
 #include "engine/input/Accelerometer.h"
 #include "engine/physics/Rigidbody.h"
+#include "core/GameManager.h"
+#include "core/LocText.h"
+#include "engine/ui/CanvasGroup.h"
 #include "vehicle/ICarControl.h"
 
 namespace controls_test {
@@ -242,7 +246,119 @@ TEST_F(ControlsFixture, TheHideSettingRemovesTheControlsAndIsStoredWhileKeysKeep
     EXPECT_TRUE(panel->activeInHierarchy());
 }
 
+TEST_F(ControlsFixture, OnADesktopNeverTouchedTheControlsStartHiddenAndTheFirstTouchShowsAndPressesThem) {
+    touchScreen = false;
+    LoadAll();
+    auto* ui = controls->GetComponent<MobileUI>();
+    ASSERT_FALSE(ui->panel->activeInHierarchy()) << "keys and a gamepad drive; nothing covers the road";
+    EXPECT_TRUE(ui->showControlsBtn->gameObject().activeInHierarchy()) << "the way to show them stays";
+    const glm::vec2 pedal = Centre(Layout()->AccelerationBtn.Get());
+    Down(pedal, kMouse);  // a mouse click on the road is no touch
+    Step();
+    EXPECT_FALSE(ui->panel->activeInHierarchy());
+    EXPECT_FLOAT_EQ(player->Acceleration(), 0.0f);
+    Up(pedal, kMouse);
+    Down(pedal);  // the first finger: the controls come up under it, and it presses the pedal
+    Step();
+    EXPECT_TRUE(ui->panel->activeInHierarchy());
+    EXPECT_FLOAT_EQ(player->Acceleration(), 1.0f);
+    Up(pedal);
+    Step();
+    EXPECT_TRUE(OnScreenControlsSave::Shared().touchSeen);
+    // Hidden by the player: a later touch leaves them hidden, and the choice is stored.
+    TapOn(ui->hideControlsBtn.Get());
+    Step();
+    ASSERT_FALSE(ui->panel->activeInHierarchy());
+    Tap(pedal);
+    Step();
+    EXPECT_FALSE(ui->panel->activeInHierarchy());
+    const std::string stored = engine::PlayerPrefs::GetString(OnScreenControlsSave::kSaveKey);
+    EXPECT_NE(stored.find("\"touchSeen\":true"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"showOnScreenControls\":false"), std::string::npos) << stored;
+}
+
+TEST_F(ControlsFixture, HWithoutAnyTouchShowsTheControlsOnADesktop) {
+    touchScreen = false;
+    LoadAll();
+    auto* ui = controls->GetComponent<MobileUI>();
+    ASSERT_FALSE(ui->panel->activeInHierarchy());
+    Key(SDL_SCANCODE_H);
+    EXPECT_TRUE(ui->panel->activeInHierarchy());
+    EXPECT_FALSE(OnScreenControlsSave::Shared().touchSeen);
+}
+
+// The caption child of a control, and the text it shows.
+const engine::GameObject* Caption(const engine::Component* control) {
+    for (const engine::Transform* child : control->transform().children())
+        if (child->gameObject().name() == "Caption") return &child->gameObject();
+    return nullptr;
+}
+std::string Shown(const engine::GameObject* g) {
+    const auto* text = g ? g->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
+    return text ? text->text : std::string("(no label)");
+}
+
+TEST_F(ControlsFixture, PedalsAndBothPairsOfArrowsAreLabelledAndTheTogglesNameWhatTheySet) {
+    LoadAll();
+    for (MyMobileInputControl* layout : {manager->rightControlUI.Get(), manager->leftControlUI.Get()}) {
+        SCOPED_TRACE(layout->name());
+        const struct {
+            const engine::Component* control;
+            const char* label;
+        } cases[] = {{layout->AccelerationBtn.Get(), "Accelerator"}, {layout->BrakeReverseBtn.Get(), "Brake"},
+                     {layout->tiltAccelerationBtn.Get(), "Accelerator"}, {layout->tiltBrakeBtn.Get(), "Brake"},
+                     {layout->LeftSteerBtn.Get(), "Steering"}, {layout->sideLightLeft.Get(), "Indicators"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.control->name());
+            const engine::GameObject* caption = Caption(c.control);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(Shown(caption), c.label);
+            // The caption sits above its control, not over the button next to it.
+            EXPECT_GT(Centre(*caption).y, Centre(c.control).y);
+        }
+        // A pair's caption is centred over the pair.
+        const glm::vec2 steer = (Centre(layout->LeftSteerBtn.Get()) + Centre(layout->RightSteerBtn.Get())) * 0.5f;
+        const glm::vec2 signal = (Centre(layout->sideLightLeft.Get()) + Centre(layout->sideLightRight.Get())) * 0.5f;
+        EXPECT_NEAR(Centre(*Caption(layout->LeftSteerBtn.Get())).x, steer.x, 0.5f);
+        EXPECT_NEAR(Centre(*Caption(layout->sideLightLeft.Get())).x, signal.x, 0.5f);
+    }
+    EXPECT_EQ(manager->leftHandControlToggleText->text, "Layout: right hand");
+    EXPECT_EQ(manager->steerToggleText->text, "Steering: buttons");
+    EXPECT_EQ(manager->gearToggleText->text, "Gearbox: auto");
+    TapOn(manager->gearToggleBtn.Get());
+    TapOn(manager->steerToggleBtn.Get());
+    TapOn(manager->leftHandControlToggleBtn.Get());
+    Step();
+    EXPECT_EQ(manager->leftHandControlToggleText->text, "Layout: left hand");
+    EXPECT_EQ(manager->steerToggleText->text, "Steering: wheel");
+    EXPECT_EQ(manager->gearToggleText->text, "Gearbox: manual");
+}
+
+TEST_F(ControlsFixture, TheControlsDimAndLetTouchesThroughWhilePausedAndAfterTheLevelUntilAReset) {
+    world->CreateObject("LevelServices")->AddComponent<GameEvent>();
+    auto* level = world->Find("LevelServices")->AddComponent<GlobalTrafficRuleEventHandler>();
+    LoadAll();
+    Step();
+    auto* group = controls->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const auto bright = [&] { return group->alpha == 1.0f && group->blocksRaycasts; };
+    EXPECT_TRUE(bright());
+    GameManager::Pause(true);
+    EXPECT_LT(group->alpha, 0.5f);
+    EXPECT_FALSE(group->blocksRaycasts);
+    GameManager::Pause(false);
+    EXPECT_TRUE(bright());
+    level->onLevelCompleteInstant.Raise(EGameState::LevelFailed);
+    EXPECT_LT(group->alpha, 0.5f);
+    GameManager::Pause(true);
+    GameManager::Pause(false);
+    EXPECT_LT(group->alpha, 0.5f) << "the failed panel is still up";
+    GameEvent::Instance()->onResetLevelEvent.Raise();
+    EXPECT_TRUE(bright()) << "a continue from the checkpoint drives on";
+}
+
 TEST_F(ControlsFixture, HiddenControlsStayHiddenInTheNextLevel) {
+    OnScreenControlsSave::Shared().NoteTouch();
     OnScreenControlsSave::Shared().SetShowOnScreenControls(false);
     OnScreenControlsSave::ResetShared();  // the next run reads the store
     LoadAll();

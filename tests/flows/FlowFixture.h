@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/SaveKeys.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,7 +106,17 @@ protected:
 
     // ---- the game -----------------------------------------------------------------------
     // Opens the first scene of the build list, as `zentaro` with no arguments does.
-    void StartGame() { ASSERT_TRUE(world->LoadSceneNow(world->buildList().front())); }
+    // A player who answered the privacy notice, the age entry and the consent form at an earlier
+    // start: the splash goes on to the menu by itself (tests/ads/ConsentFlowTest plays a first start).
+    void StartGame(bool answeredPrivacy = true) {
+        if (answeredPrivacy) {
+            engine::PlayerPrefs::SetInt(SaveKeys::PolicyKey, 1);
+            engine::PlayerPrefs::SetInt(SaveKeys::AgeVerification, 1);
+            engine::PlayerPrefs::SetInt(SaveKeys::CurrentPlayerAge, 30);
+            engine::PlayerPrefs::SetString("ump_consent_choice", "personalized");
+        }
+        ASSERT_TRUE(world->LoadSceneNow(world->buildList().front()));
+    }
 
     // A returning player: every level up to and including `upTo` of Delhi is open.
     static void UnlockDelhiUpTo(const std::string& upTo) {

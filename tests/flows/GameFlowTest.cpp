@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ads/AdView.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
 #include "core/MusicPlayer.h"
 #include "core/ScenePanelsManager.h"
@@ -171,6 +172,16 @@ TEST_F(GameFlowTest, AFailedLevelsRestartButtonPlaysItAgain) {
     Step(30);
     CarController* oldCar = Car();
     Tap(restart);
+    // The way out of a failed level goes through an interstitial chance: when one is loaded by
+    // then (the ads start a while after the menu), the player waits for its close button.
+    Step(3);
+    auto* ad = world->FindObjectOfType<GamePackages::Ads::AdView>(true);
+    ASSERT_NE(ad, nullptr) << "the ad layer lives from the splash on";
+    if (ad->fullScreenShowing()) {
+        EXPECT_EQ(Car(), oldCar) << "the level waits for the ad";
+        ASSERT_TRUE(StepUntil([&] { return ad->closeButtonShown(); }, 6.0f));
+        Tap(ad->closeButton.Get());
+    }
     ASSERT_TRUE(StepUntil([&] { return Car() && Car() != oldCar; }, 2.0f));
     EXPECT_EQ(Active(), "gameScene");
     EXPECT_EQ(SelectedLevel(), "Market Road") << "the same level again";

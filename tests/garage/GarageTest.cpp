@@ -54,8 +54,11 @@ TEST_F(GarageTest, TheCarouselPagesThroughEveryVehicleWithWrap) {
     EXPECT_EQ(Selected(), "Santro") << "the default vehicle on a fresh start";
     EXPECT_EQ(Preview().name, "SantroPreview");
     EXPECT_EQ(TextOf("Name"), "Santro");
-    EXPECT_EQ(TextOf("Top speedValue"), "99 km/h");
-    EXPECT_EQ(TextOf("0-100 km/hValue"), "Not reached");
+    EXPECT_EQ(TextOf("Top speedValue"), "158 km/h");
+    EXPECT_EQ(TextOf("0-100 km/hValue"), "15.3 s");
+    VehicleItemProfile slow;  // a vehicle that never reaches 100 km/h says so
+    slow.zeroTo100Seconds = -1.0f;
+    EXPECT_EQ(GarageView::ZeroTo100Text(slow), "Not reached");
 
     std::vector<int> changes;
     carousel->onChoiceChanged.AddListener([&](int i) { changes.push_back(i); });
@@ -66,7 +69,7 @@ TEST_F(GarageTest, TheCarouselPagesThroughEveryVehicleWithWrap) {
         EXPECT_EQ(Selected(), v);
         EXPECT_EQ(Preview().name, v + "Preview") << "one model at a time";
     }
-    EXPECT_EQ(TextOf("0-100 km/hValue"), "13.5 s");
+    EXPECT_EQ(TextOf("0-100 km/hValue"), "17.9 s");
     EXPECT_EQ(TextOf("GearboxValue"), "5 gears");
     {
         LogLines log;

@@ -55,7 +55,8 @@ protected:
 
     // The main menu after the splash, as a player first sees it; false when there is no window.
     bool Screenshot(const fs::path& png, const std::string& wrapper = "") const {
-        const SplitResult r = Run("play --screenshot " + Quote(png) + " --frames 200", wrapper);
+        // The main menu (a first start shows the privacy notice over the splash before it).
+        const SplitResult r = Run("play --scene Main_Menu_template --screenshot " + Quote(png) + " --frames 200", wrapper);
         if (r.code == 1 && r.err.find(kNoWindow) != std::string::npos) return false;
         EXPECT_EQ(r.code, 0) << r.out << r.err;
         return true;

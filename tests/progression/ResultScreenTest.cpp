@@ -93,6 +93,9 @@ protected:
         engine::GameObject* button = world.CreateObject("ContinueButton");
         button->transform().SetParent(&results->gameFailedPanel->transform());
         failed->contBtn = continueButton = button->AddComponent<engine::ui::Button>();
+        engine::GameObject* hint = world.CreateObject("ContinueHint");
+        hint->transform().SetParent(&results->gameFailedPanel->transform());
+        failed->contHint = continueHint = hint->AddComponent<engine::ui::Text>();
         failed->panelLevelUI = results->gameFailedPanel;
         Frames(1);
     }
@@ -124,6 +127,7 @@ protected:
     GameoverUIHandler* results = nullptr;
     LevelFailedControl* failed = nullptr;
     engine::ui::Button* continueButton = nullptr;
+    engine::ui::Text* continueHint = nullptr;
     engine::audio::AudioSource* source = nullptr;
     std::vector<StarUI*> stars;
     FakeAds* ads = nullptr;
@@ -228,6 +232,7 @@ struct ContinueCase {
     bool ads;
     bool available;
     bool interactable;
+    const char* hint;  // what the line under the button says
 };
 
 class ContinueButtonTest : public ResultScreenTest, public ::testing::WithParamInterface<ContinueCase> {};
@@ -241,15 +246,21 @@ TEST_P(ContinueButtonTest, IsInteractableOnlyWithCheckpointsAReachedCheckpointAn
     outcome->OnLevelFailedCall("Speed limit 20");
     EXPECT_TRUE(Shown(results->gameFailedPanel));
     EXPECT_EQ(continueButton->interactable(), c.interactable) << c.what;
+    EXPECT_EQ(continueHint->text, c.hint) << "a greyed-out continue says why";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FailedPanel, ContinueButtonTest,
-    ::testing::Values(ContinueCase{"the level has no checkpoints", 1, true, true, true, false},
-                      ContinueCase{"no checkpoint reached", 2, false, true, true, false},
-                      ContinueCase{"no ad controller: the ad fails to load", 2, true, false, true, false},
-                      ContinueCase{"no rewarded ad to show", 2, true, true, false, false},
-                      ContinueCase{"everything in place", 2, true, true, true, true}));
+    ::testing::Values(ContinueCase{"the level has no checkpoints", 1, true, true, true, false,
+                                   "Continue is not available: this level has no checkpoints"},
+                      ContinueCase{"no checkpoint reached", 2, false, true, true, false,
+                                   "Continue is not available: no checkpoint reached yet"},
+                      ContinueCase{"no ad controller: the ad fails to load", 2, true, false, true, false,
+                                   "Continue is not available: no ad can be shown right now"},
+                      ContinueCase{"no rewarded ad to show", 2, true, true, false, false,
+                                   "Continue is not available: no ad can be shown right now"},
+                      ContinueCase{"everything in place", 2, true, true, true, true,
+                                   "Watch an ad to continue from the last checkpoint"}));
 
 TEST_F(ResultScreenTest, AWatchedContinueResetsToTheCheckpointAndHidesTheFailedPanel) {
     Start(2);

@@ -154,7 +154,7 @@ TEST(FairExaminer, AfterAContinueTheStretchOfTheCheckpointStillJudgesTheCar) {
         std::vector<std::string> kinds;
         for (const json& e : report["events"])
             if (e["kind"] != "notice" && e["kind"] != "parkingNotice" && e["kind"] != "lamp" &&
-                e["kind"] != "timedNotice")
+                e["kind"] != "timedNotice" && e["kind"] != "noticeShown" && e["kind"] != "noticeHidden")
                 kinds.push_back(e["kind"]);
         EXPECT_EQ(std::vector<std::string>(kinds.end() - 4, kinds.end()),
                   (std::vector<std::string>{"violation", "continue", "reset", "violation"}))

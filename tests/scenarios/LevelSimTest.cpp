@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 const char* const kRuleText = "You drove faster than walking pace";
 // Loop: driving ahead from the start bay (4.5 s on) until this time stops the car in the far bay.
-constexpr double kLoopAhead = 7.3;
+constexpr double kLoopAhead = 7.7;
 
 json ReadJson(const fs::path& file) {
     std::ifstream in(file);
@@ -101,6 +101,9 @@ protected:
         }
         fs::create_directories(content_->path() / "prefabs");
         WriteJson(content_->path() / "prefabs" / "TestCar.json", car);
+        // The game's ad layer and house ads: a continue plays the rewarded ad as in the game.
+        fs::copy(fs::path(ZEN_CONTENT_DIR) / "prefabs" / "ads", content_->path() / "prefabs" / "ads", fs::copy_options::recursive);
+        fs::copy(fs::path(ZEN_CONTENT_DIR) / "ads", content_->path() / "ads", fs::copy_options::recursive);
     }
     static void TearDownTestSuite() { content_.reset(); }
 

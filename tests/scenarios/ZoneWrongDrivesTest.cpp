@@ -209,7 +209,13 @@ const std::vector<WrongDrive>& WrongDrives() {
          "Market Road",
          {"mr.roadEnter rules/NoReverseOnRoad"},
          [](const json&) {
-             return Cat({P(158, 14, 12), P(158, 26, 4, "Reverse"), P(158, 23, 4), P(158, 22, 0, "Park")});
+             return Cat({P(158, 14, 12), P(158, 57, 4, "Reverse"), P(158, 54, 4), P(158, 53, 0, "Park")});
+         }},
+        {"MarketRoadInReverseGearInTheMarket",
+         "Market Road",
+         {"mr.slowEnter rules/NoReverseOnRoad"},
+         [](const json&) {
+             return Cat({P(158, 14, 12), P(158, 40, 4, "Reverse"), P(158, 37, 4), P(158, 36, 0, "Park")});
          }},
         {"MarketRoadInTheOncomingLane",
          "Market Road",
@@ -310,7 +316,7 @@ const std::vector<WrongDrive>& WrongDrives() {
          "Old City",
          {"oc.roadEnter rules/NoReverseOnRoad"},
          [](const json&) {
-             return Cat({P(238, 12, 12), P(238, 26, 4, "Reverse"), P(238, 23, 4), P(238, 22, 0, "Park")});
+             return Cat({P(238, 12, 12), P(238, 31, 4, "Reverse"), P(238, 28, 4), P(238, 27, 0, "Park")});
          }},
         // Into the closed barrier: touching it is hitting an obstacle.
         {"OldCityIntoTheClosedBarrier",

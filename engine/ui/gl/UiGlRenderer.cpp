@@ -157,11 +157,18 @@ bool UiGlRenderer::Init() {
     return true;
 }
 
-unsigned UiGlRenderer::TextureFor(const UiTextureRef& ref) {
+unsigned UiGlRenderer::TextureFor(const UiTextureRef& ref, bool& opaque) {
+    opaque = false;
     if (ref.sprite) {
         Texture& t = sprites_[ref.sprite->uid];
-        if (!t.id) t.id = Upload(ref.sprite->width, ref.sprite->height, ref.sprite->rgba.data(), ref.sprite->width * 4);
+        if (!t.id) {
+            const std::vector<std::uint8_t>& px = ref.sprite->rgba;
+            t.id = Upload(ref.sprite->width, ref.sprite->height, px.data(), ref.sprite->width * 4);
+            t.opaque = !px.empty();
+            for (std::size_t i = 3; i < px.size() && t.opaque; i += 4) t.opaque = px[i] == 255;
+        }
         t.lastFrame = frame_;
+        opaque = t.opaque;
         return t.id;
     }
     if (ref.glyphs && ref.glyphs->surface) {
@@ -175,6 +182,7 @@ unsigned UiGlRenderer::TextureFor(const UiTextureRef& ref) {
         t.lastFrame = frame_;
         return t.id;
     }
+    opaque = true;
     return white_;
 }
 
@@ -224,6 +232,7 @@ bool UiGlRenderer::Draw(const UiDrawList& list, int fbW, int fbH, glm::vec2 scre
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices().data());
     const float sx = static_cast<float>(fbW) / screen.x, sy = static_cast<float>(fbH) / screen.y;
+    bool blending = true;
     for (const UiDrawCommand& cmd : list.commands()) {
         if (cmd.clip.enabled) {
             glEnable(GL_SCISSOR_TEST);
@@ -234,7 +243,18 @@ bool UiGlRenderer::Draw(const UiDrawList& list, int fbW, int fbH, glm::vec2 scre
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, TextureFor(cmd.texture));
+        bool opaque = false;
+        glBindTexture(GL_TEXTURE_2D, TextureFor(cmd.texture, opaque));
+        // An opaque texture at full vertex alpha blends to exactly its own colour: drawing it
+        // without blending skips reading the framebuffer (a full-screen background on a software
+        // renderer shades much faster).
+        for (std::uint32_t i = 0; opaque && i < cmd.vertexCount; ++i)
+            opaque = list.vertices()[cmd.firstVertex + i].color.a >= 1.0f;
+        if (opaque != !blending) {
+            blending = !opaque;
+            if (blending) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(cmd.firstVertex), static_cast<GLsizei>(cmd.vertexCount));
     }
     if (frame_ % 60 == 0) Sweep();

@@ -29,9 +29,11 @@ private:
     struct Texture {
         unsigned id = 0;
         std::uint64_t lastFrame = 0;
+        bool opaque = false;  // every pixel's alpha is 255
     };
     bool Init();
-    unsigned TextureFor(const UiTextureRef& ref);
+    // The texture to bind; `opaque` tells whether every texel is opaque.
+    unsigned TextureFor(const UiTextureRef& ref, bool& opaque);
     void Sweep();
 
     bool ready_ = false;

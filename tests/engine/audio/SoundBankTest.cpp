@@ -163,6 +163,42 @@ TEST(AudioClip, SamplesAreClippedAndIncompleteFramesDropped) {
     EXPECT_FLOAT_EQ(c->length(), 2.f / 8000);
 }
 
+TEST(AudioClip, ADeferredClipIsMadeOnceWhenFirstMeasuredOrPlayed) {
+    int made = 0;
+    auto c = AudioClip::Deferred("later", 1, 8000, [&made] {
+        ++made;
+        return AudioClip::FromSamples("x", 1, 8000, {0.5f, -0.5f, 0.25f});
+    });
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->name(), "later");
+    EXPECT_EQ(c->channels(), 1);
+    EXPECT_FALSE(c->made());
+    EXPECT_EQ(made, 0) << "naming the clip's format makes nothing";
+    EXPECT_EQ(c->frames(), 3u);
+    EXPECT_NEAR(c->Sample(1, 0), -0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(c->length(), 3.f / 8000);
+    EXPECT_EQ(made, 1);
+
+    // A maker that fails, or gives another format, leaves a silent clip and says so.
+    LogLines log;
+    auto wrong = AudioClip::Deferred("wrong", 2, 8000, [] { return AudioClip::FromSamples("x", 1, 8000, {1.f}); });
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_EQ(wrong->frames(), 0u);
+    EXPECT_EQ(wrong->samples().size(), 0u);
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST(SoundBank, ContentNamingASoundDoesNotSynthesiseIt) {
+    // Another test may have played it already; the music loops are played by no test here first.
+    AudioClipPtr music = SoundBank::Get(SoundBank::kSplashMusic);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->channels(), 2);
+    if (!music->made()) {
+        EXPECT_GT(music->length(), 1.0f) << "measured: made now";
+        EXPECT_TRUE(music->made());
+    }
+}
+
 TEST(SoundSynth, WrappedNotesContinueAtTheStart) {
     SoundSynth loop(8000, 1, 1.0, true);
     loop.Note(SoundSynth::Instrument::Pad, 0.9, 0.5, 220.0, 0.5f);  // rings until 1.85 s

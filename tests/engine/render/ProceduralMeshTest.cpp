@@ -30,7 +30,8 @@ TEST(ProceduralMeshTest, EveryMeshIsWellFormedAndFacesOutwards) {
                              "kerb",         "sidewalk",    "parking_bay",   "building",  "tree",
                              "bush",         "cone",        "traffic_light", "lamp",      "barrier_arm",
                              "barrier_post", "street_lamp", "shadow",        "box",       "plane",
-                             "hatchback",    "sedan",       "suv",           "motorbike", "wheel"};
+                             "hatchback",    "sedan",       "suv",           "motorbike", "wheel",
+                             "road_arrow"};
     for (const std::string name : builtIn) {
         EXPECT_TRUE(MeshLibrary::Has(name)) << name;
         for (const MeshParams& p : {MeshParams{}, odd}) {

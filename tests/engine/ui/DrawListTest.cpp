@@ -167,3 +167,38 @@ TEST(DrawListTest, AnImageShowsTheSpriteRegisteredLastUnderItsId) {
     SpriteRegistry::Remove("test/replaced");
     EXPECT_EQ(img->activeSprite(), nullptr);
 }
+
+// A picture drawn by code on demand is painted by the first lookup only, and a group's painter
+// leaves a picture registered meanwhile under one of its ids alone.
+TEST(DrawListTest, OnDemandSpritesArePaintedByTheirFirstLookupOnly) {
+    int painted = 0;
+    const auto paintGroup = [&painted] {
+        ++painted;
+        for (const char* id : {"test/lazy-a", "test/lazy-b"})
+            if (!SpriteRegistry::Registered(id)) SpriteRegistry::Register(id, 1, 1, {1, 2, 3, 4});
+    };
+    SpriteRegistry::RegisterOnDemand("test/lazy-a", paintGroup);
+    SpriteRegistry::RegisterOnDemand("test/lazy-b", paintGroup);
+    ASSERT_TRUE(SpriteRegistry::Register("test/lazy-b", 2, 1, std::vector<std::uint8_t>(8, 9)));  // replaced
+    EXPECT_TRUE(SpriteRegistry::Known("test/lazy-a"));
+    EXPECT_FALSE(SpriteRegistry::Registered("test/lazy-a"));
+    EXPECT_EQ(painted, 0) << "registering paints nothing";
+
+    UiScene ui;
+    Image* img = ui.Box("icon", nullptr, {0, 0}, {40, 20}, {1, 1, 1, 1})->GetComponent<Image>();
+    img->sprite = "test/lazy-a";
+    const auto a = img->activeSprite();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->rgba, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(SpriteRegistry::Find("test/lazy-b")->width, 2) << "the replacement stays";
+    EXPECT_NE(SpriteRegistry::Find("test/lazy-a"), nullptr);
+    EXPECT_EQ(painted, 1);
+
+    // A painter that registers nothing is reported once and not called again.
+    int failed = 0;
+    SpriteRegistry::RegisterOnDemand("test/lazy-none", [&failed] { ++failed; });
+    EXPECT_EQ(SpriteRegistry::Find("test/lazy-none"), nullptr);
+    EXPECT_EQ(SpriteRegistry::Find("test/lazy-none"), nullptr);
+    EXPECT_EQ(failed, 1);
+    for (const char* id : {"test/lazy-a", "test/lazy-b", "test/lazy-none"}) SpriteRegistry::Remove(id);
+}

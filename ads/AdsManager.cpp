@@ -1,0 +1,144 @@
+#include "ads/AdsManager.h"
+
+#include <memory>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SerializedEvent.h"
+
+namespace GamePackages::Ads {
+
+void AdsManager::Awake() {
+    if (!Instance) Instance = this;
+    // The failed panel's continue listens here: a rewarded ad watched (or not) to the end.
+    watchedToken_ = AdsController::OnRewardAdsViewedSuccessfully.Add([this](bool watched) { rewardedWatched_.Raise(watched); });
+}
+
+void AdsManager::OnDestroy() {
+    AdsController::OnRewardAdsViewedSuccessfully.Remove(watchedToken_);
+    watchedToken_ = engine::kNoToken;
+    if (Instance == this) Instance = nullptr;
+}
+
+AdsController* AdsManager::Controller() const {
+    if (AdsController* c = adsController.Get()) return c;
+    return AdsController::GetInstance();
+}
+
+void AdsManager::GetInterstilerAd() {
+    if (skipNextInterstitial_) {
+        skipNextInterstitial_ = false;
+        onFailedToLoadAd.Raise(false);
+        return;
+    }
+    if (AdsController* c = Controller()) c->ShowAdGameReplay();
+    else onFailedToLoadAd.Raise(false);
+}
+
+void AdsManager::GetInterstilerImageAd() {
+    if (skipNextInterstitial_) {
+        skipNextInterstitial_ = false;
+        onFailedToLoadAd.Raise(false);
+        return;
+    }
+    if (AdsController* c = Controller()) c->ShowAdsImage();
+    else onFailedToLoadAd.Raise(false);
+}
+
+void AdsManager::BackToLevelsAd() {
+    AdsController* c = Controller();
+    if (c && c->CanShowImageInsterstiler(levelSuccesses_)) {
+        levelSuccesses_ = 0;
+        c->ShowAdsImage();
+        return;
+    }
+    onFailedToLoadAd.Raise(false);
+}
+
+void AdsManager::ContinueAdShow() {
+    if (AdsController* c = Controller()) c->ShowRewardAds(AdsController::RewardAdTypeEnum::Default);
+}
+
+void AdsManager::GetBannerAd() {
+    AdsController* c = Controller();
+    if (!c) return;
+    c->CanShowBannerAd = true;
+    c->ShowBannerAd(GameBannerAdPosition::Top, false);
+    showingBannerAd = true;
+}
+
+void AdsManager::GetLargeBannerAd() {
+    AdsController* c = Controller();
+    if (!c) return;
+    c->CanShowBannerAd = true;
+    c->ShowBannerAd(GameBannerAdPosition::Top, true);
+}
+
+void AdsManager::CloseBannerAd() {
+    AdsController* c = Controller();
+    if (!c) return;
+    c->CanShowBannerAd = false;
+    c->HideBannerAd();
+    showingBannerAd = false;
+}
+
+bool AdsManager::IsRewardedAdAvailable() const {
+    const AdsController* c = Controller();
+    return c && c->IsRewardedAdAvailable();
+}
+
+void AdsManager::UseImageInterstitials(bool image) {
+    AdsController* c = Controller();
+    if (!c) return;
+    if (image) c->SwitchToImageIntersitial();
+    else c->SwitchToVideoIntersitial();
+}
+
+void AdsManager::AfterInterstitial(const std::function<void()>& request, std::function<void()> done) {
+    // Closed and failed-to-load may both come for one request: the first one continues and drops
+    // all three subscriptions.
+    struct Pending {
+        std::function<void()> done;
+        engine::EventToken closed = engine::kNoToken, failed = engine::kNoToken, refused = engine::kNoToken;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->done = std::move(done);
+    engine::Ref<AdsManager> self(this);
+    auto finish = [pending, self] {
+        if (!pending->done) return;
+        AdsController::OnInterstitialAdClosed.Remove(pending->closed);
+        AdsController::OnInterstitialAdFailedToLoad.Remove(pending->failed);
+        if (AdsManager* m = self.Get()) m->onFailedToLoadAd.Remove(pending->refused);
+        auto call = std::move(pending->done);
+        pending->done = nullptr;
+        call();
+    };
+    pending->closed = AdsController::OnInterstitialAdClosed.Add([finish](bool) { finish(); });
+    pending->failed = AdsController::OnInterstitialAdFailedToLoad.Add([finish](std::string) { finish(); });
+    pending->refused = onFailedToLoadAd.Add([finish](bool) { finish(); });
+    request();
+}
+
+void AdsManager::ShowInterstitial(std::function<void()> done) {
+    AfterInterstitial([this] { GetInterstilerAd(); }, std::move(done));
+}
+
+void AdsManager::BackToLevelsAd(std::function<void()> done) {
+    AfterInterstitial([this] { BackToLevelsAd(); }, std::move(done));
+}
+
+void AdsManager::Describe(engine::Fields<AdsManager>& f) { f("adsController", &AdsManager::adsController); }
+
+ZEN_COMPONENT(AdsManager);
+
+namespace {
+// Banner buttons are bound in content.
+const bool registered = [] {
+    engine::MethodRegistry::Register("AdsManager", "GetBannerAd", &AdsManager::GetBannerAd);
+    engine::MethodRegistry::Register("AdsManager", "GetLargeBannerAd", &AdsManager::GetLargeBannerAd);
+    engine::MethodRegistry::Register("AdsManager", "CloseBannerAd", &AdsManager::CloseBannerAd);
+    return true;
+}();
+}  // namespace
+
+}  // namespace GamePackages::Ads

@@ -1,0 +1,22 @@
+#pragma once
+// AgeVerification: the player's age as the age gate stored it.
+// AgeVerified(age) stores "KEY_CURRENT_PLAYER_AGE" = age and "AGE_VERIFICATION" = 1, then raises
+// OnAgeVerified.
+
+#include "engine/core/Event.h"
+
+namespace GamePackages::Ads {
+
+class AgeVerification {
+public:
+    AgeVerification() = delete;
+    static inline engine::Event<> OnAgeVerified;
+
+    static void AgeVerified(int age);
+    static bool AgeAlreadyVerified();
+    static bool isAgeVerified() { return AgeAlreadyVerified(); }
+    // The stored age; 0 when none was entered.
+    static int StoredAge();
+};
+
+}  // namespace GamePackages::Ads

@@ -1,0 +1,50 @@
+#include "controls/ControlsDimmer.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+
+void ControlsDimmer::Awake() {
+    if (!group) group = GetComponent<engine::ui::CanvasGroup>();
+    if (MyMobileInputManager* m = manager.Get()) {
+        bindings_.Add(*m, m->OnlevelComplete, [this] {
+            levelOver_ = true;
+            Apply();
+        });
+        bindings_.Add(*m, m->OnLevelReset, [this] {
+            levelOver_ = false;
+            Apply();
+        });
+    }
+    // The pause hub is app-wide and outlives this screen: the token is removed on destruction.
+    pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) {
+        paused_ = paused;
+        Apply();
+    });
+    paused_ = GameManager::IsGamePaused();
+    Apply();
+}
+
+void ControlsDimmer::OnDestroy() {
+    bindings_.Release();
+    GameManager::OnGamePaused.RemoveListener(pauseToken_);
+    pauseToken_ = engine::kNoToken;
+}
+
+void ControlsDimmer::Apply() {
+    engine::ui::CanvasGroup* g = group.Get();
+    if (!g) return;
+    g->alpha = dimmed() ? std::clamp(dimmedAlpha, 0.0f, 1.0f) : 1.0f;
+    g->blocksRaycasts = !dimmed();
+}
+
+void ControlsDimmer::Describe(engine::Fields<ControlsDimmer>& f) {
+    f("group", &ControlsDimmer::group);
+    f("manager", &ControlsDimmer::manager);
+    f("dimmedAlpha", &ControlsDimmer::dimmedAlpha);
+}
+
+ZEN_COMPONENT(ControlsDimmer);
