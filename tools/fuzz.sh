@@ -62,6 +62,6 @@ set +e
     -artifact_prefix="$artifacts/" "$@" "$corpus" "$seeds/$target" 2>&1 | tee "$log" | grep -aE '^#[0-9]+.*(DONE|pulse)|ERROR|SUMMARY|Test unit written'
 status=${PIPESTATUS[0]}  # the fuzzer's own exit status (a crash or a time-out is not 0)
 set -e
-runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
 echo "fuzz_$target: $runs executions in ${seconds}s, exit $status, corpus $(ls "$corpus" | wc -l) inputs, log $log"
 exit "$status"
