@@ -18,14 +18,20 @@
 #include "core/GlobalDebugger.h"
 #include "core/MessagePanelsHandler.h"
 #include "core/PanelsHandlerEvent.h"
+#include "economy/Currency.h"
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
+#include "menu/ApplicationExit.h"
 #include "menu/ProgressComponent.h"
 #include "progression/LevelCatalogue.h"
+#include "screens/ReviewAsker.h"
+#include "services/FirebaseInit.h"
+#include "services/OnlineServicesStarter.h"
 #include "shell/ApplicationQuitHandler.h"
 #include "shell/ApplicationQuitting.h"
 #include "shell/Images.h"
 #include "shell/PrintLog.h"
+#include "shell/ScreenSleep.h"
 
 namespace {
 
@@ -53,7 +59,10 @@ std::size_t ProcessListeners() {
            PanelsHandlerEvent::InformPanelClose.Count() + PanelsHandlerEvent::RequestPanelClose.Count() +
            PanelsHandlerEvent::SceneIsBeingChangedEvent.Count() + PanelsHandlerEvent::OnForceCLoseAllPanels.Count() +
            PanelsHandlerEvent::OnRequestExitPanelOpen.Count() + PanelsHandlerEvent::OnFriendsPanelOpen.Count() +
-           GlobalDebugger::onLogCall.Count() + GameManager::OnCameraViewChanged.Count();
+           GlobalDebugger::onLogCall.Count() + GameManager::OnCameraViewChanged.Count() +
+           FirebaseInit::OnRemoteConfigFetched.Count() + OnlineServicesStarter::OnAdControllerStart.Count() +
+           Currency::OnCurrencyUpdated.Count() + ScreenSleep::changed.Count() + ApplicationExit::requested.Count() +
+           ReviewAsker::TestEventForUI.Count();
 }
 
 // One level run, as RunSim does it for --state/--level; false with `error` when it cannot start.

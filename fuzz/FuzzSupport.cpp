@@ -19,7 +19,9 @@ std::string& Dir() {
 
 void Init() {
     static const bool done = [] {
-        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+        // Above every level: no line reaches the terminal (the parsers log every bad input, and
+        // printing them costs more than the parsing).
+        engine::Log::SetMinimumLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1));
         engine::Log::SetCapture([](engine::LogLevel, std::string_view) {});
         const char* shm = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
         Dir() = std::string(shm) + "/zen-fuzz-" + std::to_string(::getpid());

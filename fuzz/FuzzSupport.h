@@ -14,7 +14,7 @@ namespace fuzz {
 using Target = int (*)(const std::uint8_t* data, std::size_t size);
 bool Register(const char* name, Target target);
 
-// Once per process: logging off below errors (and errors not printed), content root set.
+// Once per process: logging off (no line is printed), content root set.
 void Init();
 // The input as text.
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {

@@ -1,8 +1,11 @@
 // Stored records as the store hands them back: every record type the game keeps as JSON text.
 #include "controls/OnScreenControlsSave.h"
 #include "dashboard/VehicleColorData.h"
+#include "economy/CurrencyDataHolder.h"
+#include "economy/PurchasableItemData.h"
 #include "fuzz/FuzzSupport.h"
 #include "progression/LevelSave.h"
+#include "quiz/QuizAnswer.h"
 #include "shell/ControlSave.h"
 #include "shell/JsonRecord.h"
 #include "shell/SettingSave.h"
@@ -24,6 +27,9 @@ int Run(const std::uint8_t* data, std::size_t size) {
     Read<ControlSave>(text);
     Read<VehicleColorData>(text);
     Read<OnScreenControlsSave>(text);
+    Read<Quiz::QuizAnswer>(text);
+    Read<CurrencyDataHolder>(text);
+    Read<PurchasableItemData>(text);
     return 0;
 }
 }  // namespace

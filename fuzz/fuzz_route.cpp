@@ -4,6 +4,7 @@
 
 #include "app/SimLevelRun.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "fuzz/FuzzSupport.h"
 #include "vehicle/DemoRoute.h"

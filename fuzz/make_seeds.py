@@ -74,8 +74,57 @@ def main():
         "controls.json": {"steerType": 1, "leftHanded": False, "gearType": 1, "steerSensitivity": 1.0},
         "colour.json": {"colors": [{"r": 1, "g": 0.5, "b": 0, "a": 1}], "selected": 0},
     }
+    records.update({
+        "answer.json": {"isAnswerGiven": True, "givenAnswer": "On the left side",
+                        "correctOptionString": "On the left side"},
+        "currency.json": {"Currencies": [{"CurrencyType": 0, "value": 1000.0}, {"CurrencyType": 1, "value": 25.5}]},
+        "items.json": {"items": [{"id": "Santro", "isPurchased": True, "isUnlocked": True, "isEquipped": True},
+                                 {"id": "SUV", "isPurchased": False, "isUnlocked": True, "isEquipped": False}],
+                       "equippedItemID": "Santro"},
+    })
     for name, rec in records.items():
         put("records", name, json.dumps(rec))
+
+    # Question banks: every set of every language.
+    for p in files("quiz/**/*.json"):
+        put("quiz_bank", os.path.relpath(p, content).replace("/", "_"), read(p))
+
+    # Remote configuration replies and values; the service settings file.
+    notification = {"prefix_server": "https://push.example", "suffix_server": "/register", "api_key": "k-1"}
+    remote = {"state": "UPDATE", "entries": {
+        "app_adrule": json.dumps({"showInterstitial": False, "interstitial_gap": 3}),
+        "notification_key": json.dumps(notification), "game_rate_data": "5", "daily_rewards": "true",
+        "app_update": json.dumps({"version": "1.2", "force": False}), "TestColor": "#FF8800CC",
+        "TestString": "+0042"}}
+    put("remote_config", "update.json", json.dumps(remote))
+    put("remote_config", "no_change.json", json.dumps({"state": "NO_CHANGE"}))
+    put("remote_config", "empty.json", json.dumps({"state": "EMPTY_CONFIG", "entries": {}}))
+    put("remote_config", "entries_only.json", json.dumps({"entries": {"a": "x", "nested": json.dumps({"token": "t", "l": [{"key": "v"}]})}}))
+    put("remote_config", "stored.json", json.dumps(remote["entries"]))
+    put("http_reply", "update.txt", "HTTP/1.1 200 OK\r\nETag: \"abc\"\r\nContent-Type: application/json\r\n\r\n" +
+        json.dumps(remote))
+    put("http_reply", "throttled.txt", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 429 Too Many\r\nRetry-After: 120\r\n"
+        "Location: https://user:pw@config.example:8443/x?key=1\r\n\r\n")
+    put("http_reply", "not_modified.txt", "HTTP/1.1 304 Not Modified\r\netag: W/\"x\"\r\n\r\n")
+    settings = {
+        "remoteConfig": {"url": "https://config.example/zentaro", "key": "k", "timeoutSeconds": 10},
+        "analytics": {"url": "https://events.example/batch", "key": "k", "connectTimeoutSeconds": 2},
+        "errorReports": {"url": "http://events.example/reports"},
+        "messaging": {"url": "https://push.example/topics", "key": "k"},
+        "notificationServer": notification,
+        "minimumFetchIntervalSeconds": 0, "registrationTimeoutSeconds": 5,
+        "analyticsBatchSize": 20, "analyticsFlushSeconds": 10, "analyticsQueueLimit": 200}
+    put("service_settings", "services.json", json.dumps(settings, indent=1))
+    put("service_settings", "empty.json", "{}")
+
+    # Stored service values: queues, ids and tokens, countdown end times.
+    put("stored_services", "queue.json", json.dumps([
+        {"name": "level_complete", "params": {"level": "Final", "stars": 3, "time": 99.2}, "time": 1767000000},
+        {"kind": "non-fatal", "message": "m", "log": ["a", "b"], "time": 1767000000}]))
+    put("stored_services", "token.txt", "0123456789abcdef0123456789abcdef")
+    put("stored_services", "timer_iso.txt", "2026-12-30 09:24:50")
+    put("stored_services", "timer_slash.txt", "12/30/2026 9:24 PM")
+    put("stored_services", "timer_t.txt", "2026-12-30T09:24")
 
     for p in files("images/**/*.png"):
         data = read(p)

@@ -1,7 +1,10 @@
 #include "quiz/QuizLevelQuestions.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Reflection.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/SaveKeys.h"
@@ -33,8 +36,15 @@ void QuizLevelQuestions::Initialize() {
 
 std::optional<QuizLevelQuestions> QuizLevelQuestions::Parse(std::string_view text, const std::string& file,
                                                             std::string& error, std::vector<std::string>& problems) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    // Through the game's JSON reader: size and depth limits, duplicate keys reported.
+    nlohmann::json doc;
+    std::string why;
+    if (!engine::ParseJson(text, file, doc, why, &problems)) {
+        // The reason without the file name, which leads the message already.
+        error = file + ": not a JSON object (" + why.substr(std::min(why.size(), file.size() + 2)) + ")";
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
         error = file + ": not a JSON object";
         return std::nullopt;
     }

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
+#include "engine/core/JsonRead.h"
 #include "quiz/QuizBank.h"
 #include "quiz/QuizImageSo.h"
 #include "signs/SignArt.h"
@@ -131,9 +131,10 @@ void QuizValidation::Check(const std::string& root, std::vector<std::string>& pr
         if (!fs::is_directory(dir, ec)) continue;
         for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
             if (!e.is_regular_file(ec) || e.path().extension() != ".json") continue;
-            std::ifstream in(e.path());
-            Json doc = Json::parse(in, nullptr, false);
-            if (doc.is_discarded()) continue;  // reported by the content checks
+            // Through the game's JSON reader: its depth limit keeps the recursive search safe.
+            Json doc;
+            std::string error;
+            if (!engine::ReadJsonFile(e.path().string(), "", doc, error)) continue;  // reported by the content checks
             docs.push_back(std::move(doc));
             files.push_back(fs::relative(e.path(), root, ec).generic_string());
         }

@@ -12,6 +12,12 @@
 namespace services {
 
 namespace {
+// Event parameters, log lines and error messages may carry text that is not UTF-8 (a file name, an
+// exception's message): it is queued with U+FFFD in its place rather than stopping the game.
+std::string Text(const nlohmann::ordered_json& item) {
+    return item.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 ReportQueueOptions QueueOptions(const ServiceSettings& s, const char* name, std::string_view key, const char* member,
                                 const ServiceEndpoint& endpoint) {
     ReportQueueOptions o;
@@ -65,7 +71,7 @@ void AnalyticsClient::LogEvent(const std::string& name, const std::vector<Analyt
         std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     item["params"] = std::move(params);
     item["time"] = DateAndTimeHelper::GetCurrentEpochTime();
-    events_->Add(item.dump());
+    events_->Add(Text(item));
 }
 
 void AnalyticsClient::Log(const std::string& line) {
@@ -81,7 +87,7 @@ void AnalyticsClient::RecordNonFatal(const std::string& message) {
     item["message"] = message;
     item["log"] = nlohmann::ordered_json(std::vector<std::string>(crashLog_.begin(), crashLog_.end()));
     item["time"] = DateAndTimeHelper::GetCurrentEpochTime();
-    reports_->Add(item.dump());
+    reports_->Add(Text(item));
 }
 
 void AnalyticsClient::Tick(double realSeconds) {

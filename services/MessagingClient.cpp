@@ -74,7 +74,9 @@ void MessagingClient::Change(const std::string& topic, bool subscribe, std::func
     body["token"] = token_;
     body["topic"] = topic;
     body["action"] = subscribe ? "subscribe" : "unsubscribe";
-    req.body = body.dump();
+    // The token comes from the store: text that is not UTF-8 is sent with U+FFFD in its place
+    // rather than stopping the game.
+    req.body = body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     const std::string host = engine::net::HostOf(endpoint_.url);
     net.Send(std::move(req), [finish = std::move(finish), host, topic](const engine::net::HttpResponse& r) mutable {
         if (!r.Ok()) engine::Log::Warning("Messaging: topic change of '{}' at {} failed: {}", topic, host, r.Describe());

@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 std::optional<NotificationData> NotificationData::Parse(std::string_view text, std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::json doc;
+    if (!engine::ParseJson(text, "", doc, error)) return std::nullopt;
     if (!doc.is_object()) {
-        error = doc.is_discarded() ? "not valid JSON" : "not a JSON object";
+        error = "not a JSON object";
         return std::nullopt;
     }
     NotificationData data;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 namespace services {
 
 namespace {
@@ -35,8 +37,14 @@ bool Redact(nlohmann::ordered_json& j) {
 
 std::string RedactSecrets(std::string_view text) {
     if (text.find('{') == std::string_view::npos) return std::string(text);
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !Redact(j)) return std::string(text);
+    // Text that is no JSON at all is shown as it is. JSON is read through the game's reader, whose
+    // depth limit keeps the recursive walk and the dump below safe; a document too deep for it
+    // cannot be checked for secrets, so none of it is shown.
+    if (!nlohmann::ordered_json::accept(text.begin(), text.end())) return std::string(text);
+    nlohmann::ordered_json j;
+    std::string error;
+    if (!engine::ParseJson(text, "", j, error)) return "(not shown: " + error + ")";
+    if (!Redact(j)) return std::string(text);
     return j.dump();
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -21,8 +22,9 @@ Entries ReadStoredEntries(std::string_view key) {
     Entries out;
     const std::string text = engine::PlayerPrefs::GetString(key);
     if (text.empty()) return out;
-    json doc = json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
+    json doc;
+    std::string error;
+    if (!engine::ParseJson(text, "", doc, error) || !doc.is_object()) {
         engine::Log::Warning("Remote config: the stored configuration under '{}' is damaged and was ignored", key);
         return out;
     }
@@ -64,10 +66,12 @@ void RemoteConfigClient::Later(std::function<void()> work) {
 
 void RemoteConfigClient::SetDefaultsAsync(OrderedDefaults defaults, std::function<void()> done) {
     // Merged into what is set: two callers with defaults of their own do not erase each other's.
-    for (auto& [key, value] : defaults) {
+    for (auto& entry : defaults) {
+        // (No structured binding here: clang 14, the fuzz build's compiler, cannot capture one.)
+        const std::string& key = entry.first;
         auto it = std::find_if(defaults_.begin(), defaults_.end(), [&](const auto& d) { return d.first == key; });
-        if (it != defaults_.end()) it->second = std::move(value);
-        else defaults_.emplace_back(key, std::move(value));
+        if (it != defaults_.end()) it->second = std::move(entry.second);
+        else defaults_.emplace_back(key, std::move(entry.second));
     }
     if (done) Later(std::move(done));
 }
@@ -127,11 +131,11 @@ void RemoteConfigClient::FetchAsync(std::function<void(TaskStatus)> done) {
     });
 }
 
-bool RemoteConfigClient::ReadPayload(const std::string& body, bool& keepFetched, Entries& entries,
-                                     std::string& why) const {
-    json doc = json::parse(body, nullptr, false);
-    if (doc.is_discarded()) {
-        why = "the body is not valid JSON";
+bool RemoteConfigClient::ReadPayload(std::string_view body, bool& keepFetched, Entries& entries, std::string& why) {
+    json doc;
+    std::string error;
+    if (!engine::ParseJson(body, "", doc, error)) {
+        why = "the body is not usable JSON (" + error + ")";
         return false;
     }
     if (!doc.is_object()) {

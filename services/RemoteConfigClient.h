@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,11 +70,13 @@ public:
     // Largest configuration document accepted.
     static constexpr std::size_t kMaxBodyBytes = 256u * 1024u;
 
+    // The entries of a fetch reply's body, or false (with the reason) when it is unusable;
+    // `keepFetched` is set for "NO_CHANGE". Public so the payload can be checked on its own.
+    static bool ReadPayload(std::string_view body, bool& keepFetched, Entries& entries, std::string& why);
+
 private:
     void Complete(TaskStatus status);
     void OnResponse(const engine::net::HttpResponse& response);
-    // The payload's entries, or false (with the reason) when it is unusable.
-    bool ReadPayload(const std::string& body, bool& keepFetched, Entries& entries, std::string& why) const;
     void Later(std::function<void()> work);
     void StoreFetched();
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -18,8 +19,10 @@ ReportQueue::ReportQueue(engine::World& world, ReportQueueOptions options)
     : world_(world), options_(std::move(options)), delay_(options_.flushSeconds) {
     const std::string text = engine::PlayerPrefs::GetString(options_.storageKey);
     if (text.empty()) return;
-    json stored = json::parse(text, nullptr, false);
-    if (!stored.is_array()) {
+    // Through the game's JSON reader: its depth limit keeps the dump of every item below safe.
+    json stored;
+    std::string error;
+    if (!engine::ParseJson(text, "", stored, error) || !stored.is_array()) {
         engine::Log::Warning("Online services: the stored {} queue is damaged and was dropped", options_.name);
         engine::PlayerPrefs::DeleteKey(options_.storageKey);
         return;
@@ -81,7 +84,9 @@ void ReportQueue::Send() {
     head["installId"] = options_.installId;
     head["appVersion"] = Config::AppApiVersion;
     head["sentAt"] = DateAndTimeHelper::GetCurrentEpochTime();
-    std::string body = head.dump();
+    // The install id comes from the store: text that is not UTF-8 is sent with U+FFFD in its
+    // place rather than stopping the game.
+    std::string body = head.dump(-1, ' ', false, json::error_handler_t::replace);
     body.pop_back();  // the closing brace: the batch's array follows
     body += ",\"" + options_.member + "\":[";
     for (std::size_t i = 0; i < count; ++i) {

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 namespace services {
 
 namespace {
@@ -85,11 +87,8 @@ std::string ServiceSettings::NotificationDataJson() const {
 }
 
 std::optional<ServiceSettings> ServiceSettings::Parse(std::string_view text, std::string& error) {
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
+    json doc;
+    if (!engine::ParseJson(text, "", doc, error)) return std::nullopt;
     if (!doc.is_object()) {
         error = "the settings must be a JSON object";
         return std::nullopt;
@@ -134,6 +133,17 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file, std::st
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) {
         if (given) message = fmt::format("service settings '{}' not found; playing offline", path.string());
+        return {};
+    }
+    // Only a regular file of a sensible size is read: `--services /dev/zero` or a huge file would
+    // otherwise be read until memory runs out.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        message = fmt::format("service settings '{}' are not a file; playing offline", path.string());
+        return {};
+    }
+    if (const auto bytes = std::filesystem::file_size(path, ec); ec || bytes > kMaxFileBytes) {
+        message = fmt::format("service settings '{}' are larger than {} KiB; playing offline", path.string(),
+                              kMaxFileBytes / 1024);
         return {};
     }
     std::ifstream in(path, std::ios::binary);

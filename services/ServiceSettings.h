@@ -22,6 +22,7 @@
 // value, when one arrives, wins). Unknown members are ignored, so other services can add theirs.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -63,9 +64,12 @@ struct ServiceSettings {
     // Parses a settings document; on failure returns nothing and says why in `error`.
     static std::optional<ServiceSettings> Parse(std::string_view text, std::string& error);
     // The settings to start with. `file` empty: the default file, if it exists (none is fine).
-    // A given file that is missing, or any file that cannot be read or parsed, gives offline
+    // A given file that is missing, or any file that is not a regular file, is larger than
+    // kMaxFileBytes, cannot be read or parsed, gives offline
     // settings and a one-line `message` (empty when all went well).
     static ServiceSettings Load(const std::filesystem::path& file, std::string& message);
+    // Largest settings file read (a real one is well under a kilobyte).
+    static constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u;
     static std::filesystem::path DefaultFile();
 };
 

@@ -5,7 +5,8 @@
 #   tools/fuzz.sh list                       # the targets
 #
 # TARGET is a name from fuzz/CMakeLists.txt without "fuzz_" (json, content, build_list,
-# text_table, input_actions, input_script, route, records, image). Builds the `fuzz` preset
+# text_table, input_actions, input_script, route, records, image, quiz_bank, remote_config,
+# service_settings, stored_services, http_reply). Builds the `fuzz` preset
 # (clang 14, ASan + UBSan) when the target is missing, seeds the corpus from content/, and keeps
 # what the fuzzer finds in build/fuzz/corpus/TARGET. A crash is saved under
 # build/fuzz/artifacts/TARGET/ and the script exits non-zero. One core per run.
@@ -13,6 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets="json content build_list text_table input_actions input_script route records image"
+targets+=" quiz_bank remote_config service_settings stored_services http_reply"
 if [[ ${1:-} == list ]]; then
     echo "$targets"
     exit 0
@@ -57,9 +59,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 log=$build/fuzz-$target.log
 set +e
 "$bin" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -max_len=65536 -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" "$@" "$corpus" "$seeds/$target" 2>&1 | tee "$log" | grep -E '^#[0-9]+.*(DONE|pulse)|ERROR|SUMMARY|Test unit written' || true
-status=${PIPESTATUS[0]}
+    -artifact_prefix="$artifacts/" "$@" "$corpus" "$seeds/$target" 2>&1 | tee "$log" | grep -aE '^#[0-9]+.*(DONE|pulse)|ERROR|SUMMARY|Test unit written'
+status=${PIPESTATUS[0]}  # the fuzzer's own exit status (a crash or a time-out is not 0)
 set -e
-runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
 echo "fuzz_$target: $runs executions in ${seconds}s, exit $status, corpus $(ls "$corpus" | wc -l) inputs, log $log"
 exit "$status"

@@ -160,20 +160,7 @@ struct HttpClient::Impl {
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         auto& t = *static_cast<Transfer*>(user);
         const size_t n = size * count;
-        std::string_view line(data, n);
-        if (line.rfind("HTTP/", 0) == 0) {
-            t.response.headers.clear();  // a new response (after 100 Continue) starts afresh
-            return n;
-        }
-        const size_t colon = line.find(':');
-        if (colon == std::string_view::npos) return n;
-        HttpHeader h;
-        for (char c : line.substr(0, colon)) h.name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        std::string_view v = line.substr(colon + 1);
-        while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
-        while (!v.empty() && (v.back() == '\r' || v.back() == '\n' || v.back() == ' ')) v.remove_suffix(1);
-        h.value = std::string(v);
-        t.response.headers.push_back(std::move(h));
+        AddHeaderLine(t.response.headers, std::string_view(data, n));
         return n;
     }
 

@@ -43,6 +43,22 @@ std::string HttpResponse::Describe() const {
     return fmt::format("{} ({})", ToString(error), errorText);
 }
 
+void AddHeaderLine(std::vector<HttpHeader>& headers, std::string_view line) {
+    if (line.rfind("HTTP/", 0) == 0) {
+        headers.clear();
+        return;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    HttpHeader h;
+    for (char c : line.substr(0, colon)) h.name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view v = line.substr(colon + 1);
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == '\r' || v.back() == '\n' || v.back() == ' ')) v.remove_suffix(1);
+    h.value = std::string(v);
+    headers.push_back(std::move(h));
+}
+
 std::string HostOf(std::string_view url) {
     const std::size_t scheme = url.find("://");
     if (scheme == std::string_view::npos) return "(no address)";

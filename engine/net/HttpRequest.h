@@ -63,6 +63,12 @@ struct HttpResponse {
     std::string Describe() const;
 };
 
+// Adds one header line of a reply as the transport hands it over ("Name: value\r\n"): the name
+// in lower case, the value without surrounding blanks. A status line ("HTTP/1.1 200 OK") starts a
+// new response (after a 100 Continue), so it clears what came before; a line without a colon
+// (the blank line ending the header block) is ignored.
+void AddHeaderLine(std::vector<HttpHeader>& headers, std::string_view line);
+
 // "scheme://host[:port]" of an address, for log lines: never the path or the query, which may
 // carry keys.
 std::string HostOf(std::string_view url);

@@ -84,6 +84,31 @@ bool Image::CheckPngHeader(const std::uint8_t* b, std::size_t size, std::string&
     return true;
 }
 
+namespace {
+// The chunks of a PNG, from the header on, must each lie inside the bytes and end with IEND. The
+// decoder (SDL_image over libpng) does not stop at the end of the bytes: a chunk that claims more
+// than is there is "read" on from stale buffer contents, and a 434-byte file kept it inflating for
+// minutes. Checked here, the decoder never needs a byte past the end.
+bool CheckPngChunks(const std::uint8_t* b, std::size_t size, std::string& error) {
+    std::size_t at = 8;  // after the signature
+    while (size - at >= 12) {
+        const std::uint32_t length = (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
+                                     (std::uint32_t{b[at + 2]} << 8) | std::uint32_t{b[at + 3]};
+        const std::string type(reinterpret_cast<const char*>(b + at + 4), 4);
+        // length, type, data, CRC; a length above 2^31 - 1 is no PNG's.
+        if (length > 0x7fffffffu || length > size - at - 12) {
+            error = "cannot be decoded: its chunk at byte " + std::to_string(at) +
+                    " claims more bytes than the file has (the file is damaged or cut short)";
+            return false;
+        }
+        if (type == "IEND") return true;
+        at += 12 + std::size_t{length};
+    }
+    error = "cannot be decoded: it ends before its last chunk (IEND); the file is cut short";
+    return false;
+}
+}  // namespace
+
 Image Image::Decode(const std::uint8_t* bytes, std::size_t size, const std::string& what, std::string* error) {
     std::string why;
     auto fail = [&](std::string reason) {
@@ -91,7 +116,7 @@ Image Image::Decode(const std::uint8_t* bytes, std::size_t size, const std::stri
         return Image{};
     };
     if (size > kMaxFileBytes) return fail(std::to_string(size) + " bytes is more than a picture may have");
-    if (!CheckPngHeader(bytes, size, why)) return fail(why);
+    if (!CheckPngHeader(bytes, size, why) || !CheckPngChunks(bytes, size, why)) return fail(why);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!rw) return fail(SDL_GetError());
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, /*freesrc=*/1, "PNG");

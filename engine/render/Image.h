@@ -40,7 +40,8 @@ public:
     // Reads a PNG file; an empty image (logged) on failure.
     static Image Load(const std::string& path);
     // Decodes PNG bytes; `what` names them in messages. An empty image and `error` set (when
-    // given) on failure; nothing is logged.
+    // given) on failure; nothing is logged. The header is checked first (CheckPngHeader), then
+    // that every chunk lies inside the bytes up to IEND (the decoder would read on past the end).
     static Image Decode(const std::uint8_t* bytes, std::size_t size, const std::string& what,
                         std::string* error = nullptr);
     // Checks a PNG's signature and header (IHDR) for the limits above without decoding.

@@ -90,3 +90,23 @@ TEST_F(QuizValidationTest, TheGamesBanksPass) {
 }
 
 }  // namespace
+
+TEST_F(QuizValidationTest, AScenePrefabOrSetNestedFarTooDeepIsReportedNotACrash) {
+    // The search for question lists walked every scene and prefab recursively after its own
+    // unbounded parse: 200 000 nested lists overflowed the stack of `zentaro validate`. A set's
+    // text had its own unbounded parse too, and a key given twice passed silently.
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    Write("scenes/Deep.json", R"({"objects": )" + deep + "}");
+    Write("prefabs/ui/Quiz.json", R"({"name": "Quiz", "root": {"id": "quiz", "components": [{"type": "QuizController",
+        "englishQuestion": ["quiz/English/A.json", "quiz/English/Deep.json"], "hindiQuestion": ["quiz/Hindi/A.json", "quiz/Hindi/A.json"]}]}})");
+    Write("quiz/English/A.json", R"({"quizLevel": "A", "quizLevel": "A", "quizQuestions": [)" +
+                                     Question(1, R"(["x", "y"])", "x") + "]}");
+    Write("quiz/English/Deep.json", R"({"quizLevel": "D", "quizQuestions": )" + deep + "}");
+    Write("quiz/Hindi/A.json", R"({"quizLevel": "A", "quizQuestions": [)" + Question(1, R"(["क", "ख"])", "क") + "]}");
+
+    const std::vector<std::string> problems = engine::Content::Validate(root.string());
+    EXPECT_GE(Mentions(problems, "scenes/Deep.json"), 1) << "reported by the content checks";
+    EXPECT_EQ(Mentions(problems, "quiz/English/Deep.json: not a JSON object (lists and objects are nested more than"), 1);
+    EXPECT_EQ(Mentions(problems, "quiz/English/A.json: key \"quizLevel\" appears twice"), 1);
+    EXPECT_EQ(Mentions(problems, "question 1: "), 0) << "the readable sets are still checked and pass";
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/Content.h"
@@ -67,6 +68,39 @@ TEST(ImageLimits, HeadersBeyondTheLimitsAndBrokenFilesAreRefusedWithAMessage) {
         EXPECT_EQ(error.rfind("pic.png: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.words), std::string::npos) << error;
     }
+}
+
+TEST(ImageLimits, AChunkThatClaimsMoreThanTheFileHasIsRefusedBeforeDecoding) {
+    // Found by the image fuzz target: 434 bytes whose IDAT chunks claim more data than the file
+    // holds. The decoder read on past the end and inflated stale bytes for minutes.
+    static const char kHex[] =
+        "89504e470d0a1a0a0000000d4948445200000040000000400806000000aa6971de5f0000b04944415478daedda510ac3"
+        "201005408fe80d73148f66dbd05228148a81aeecce4020bfef118d26b6060000c07fcd39fbfd1af3ed71dfab843fe677"
+        "47e5f02fbd72f87338540e7f2a1d3e55012be1d30c81c5f03926c10be10fe185175e78e10b84bf2a7ef7180a0000000d"
+        "4948445200000040000000400806000000aa6971de5f0000b04944415478daedda510ac3201005408fe80d73148f66db"
+        "d05228148a81aeecce4020bfef118d26b6060000c07fcd39fbfd1af3ed71dfab843fe67747e5f02fbd72f87338540e7f"
+        "2a1d3e55012be1d30c81c5f03926c10be10fe185175e78e10b84bf2a7ef718183efe297aeee777d1230a181b1530220a"
+        "d88a020c0193a0d7a08590a5b01294a0042528c167713f4632948fe80d73148f66dbd05228148a81aeecce4020bfef11"
+        "8d26b6060000c07fcd39fbfd1a183efe297aeee777d1230a181b1530220ad88a020c0193a0d7a08590a5b01294a00425"
+        "28c167713f4632948fe80d73148f66dbd05228148a81aeecce4020bfef118d26b6060000c07fcd39fbfd1af3eda79442"
+        "6082";
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; kHex[i] && kHex[i + 1]; i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(kHex + i, 2), nullptr, 16)));
+    ASSERT_EQ(bytes.size(), 434u);
+    std::string error;
+    EXPECT_TRUE(Image::Decode(bytes.data(), bytes.size(), "fuzz.png", &error).empty());
+    EXPECT_NE(error.find("claims more bytes than the file has"), std::string::npos) << error;
+
+    // A good picture without its last chunk, and one cut inside a chunk.
+    const std::vector<std::uint8_t> good = AGoodPng();
+    ASSERT_GT(good.size(), 45u);
+    const std::vector<std::uint8_t> noEnd(good.begin(), good.end() - 12);
+    EXPECT_TRUE(Image::Decode(noEnd.data(), noEnd.size(), "pic.png", &error).empty());
+    EXPECT_NE(error.find("ends before its last chunk (IEND)"), std::string::npos) << error;
+    const std::vector<std::uint8_t> cut(good.begin(), good.end() - 20);
+    EXPECT_TRUE(Image::Decode(cut.data(), cut.size(), "pic.png", &error).empty());
+    EXPECT_NE(error.find("claims more bytes than the file has"), std::string::npos) << error;
 }
 
 TEST(ImageLimits, ValidateDecodesEveryPictureAndRefusesIdsThatLeaveTheContent) {
