@@ -10,8 +10,10 @@
 # stops and says so (exit 0, "skipped"), so a slow CI machine is not failed by its own speed. Any
 # sanitizer report or failing test fails the run. ZEN_JOBS bounds the build and test jobs.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+self="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOURCE[0]}")"
+cd "$(dirname "$self")/.."
 budget="${1:-0}"
+[[ $budget == --unbounded ]] && budget=0
 if ! [[ $budget =~ ^[0-9]+$ ]]; then
   echo "usage: tools/asan-check.sh [SECONDS]" >&2
   exit 2
@@ -28,23 +30,24 @@ run() {
   ctest --preset asan -j "$jobs" -L "$regex"
 }
 
-if ((budget == 0)); then
+if [[ ${1:-} == --unbounded ]] || ((budget == 0)); then
   run
   exit
 fi
+# The bounded run goes in a session of its own, so that running out of time stops the whole
+# tree (cmake, ninja, the compilers, ctest and the tests) and leaves nothing behind.
 start=$SECONDS
-set +e
-( run ) &
+setsid "$self" --unbounded &
 pid=$!
 while kill -0 "$pid" 2>/dev/null; do
   if ((SECONDS - start > budget)); then
-    pkill -TERM -P "$pid" 2>/dev/null; kill -TERM "$pid" 2>/dev/null
-    sleep 2; pkill -KILL -P "$pid" 2>/dev/null
+    kill -TERM -- "-$pid" 2>/dev/null || true
+    sleep 3
+    kill -KILL -- "-$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
     echo "asan-check: skipped: not finished within ${budget} s on this machine (no finding so far)"
     exit 0
   fi
-  sleep 5
+  sleep 2
 done
 wait "$pid"
-rc=$?
-exit $rc
