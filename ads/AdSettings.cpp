@@ -109,15 +109,13 @@ std::optional<AdSettings> AdSettings::Parse(std::string_view text, std::string& 
 }
 
 AdSettings AdSettings::Load(const std::string& file, std::string& message) {
+    std::filesystem::path path;
+    std::string unread;  // the services report a missing or unreadable file once
+    const std::optional<std::string> text = services::ServiceSettings::ReadFile(file, path, unread);
     message.clear();
-    const std::filesystem::path path = file.empty() ? services::ServiceSettings::DefaultFile() : std::filesystem::path(file);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return {};  // the services say it once
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) return {};
+    if (!text) return {};
     std::string error;
-    std::optional<AdSettings> parsed = Parse(text.str(), error);
+    std::optional<AdSettings> parsed = Parse(*text, error);
     if (!parsed) {
         message = "ad settings in '" + path.string() + "' are not usable (" + error + "); house ads, consent offline";
         return {};

@@ -126,34 +126,42 @@ std::optional<ServiceSettings> ServiceSettings::Parse(std::string_view text, std
     return s;
 }
 
-ServiceSettings ServiceSettings::Load(const std::filesystem::path& file, std::string& message) {
+std::optional<std::string> ServiceSettings::ReadFile(const std::filesystem::path& file, std::filesystem::path& path,
+                                                     std::string& message) {
     message.clear();
     const bool given = !file.empty();
-    const std::filesystem::path path = given ? file : DefaultFile();
+    path = given ? file : DefaultFile();
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) {
         if (given) message = fmt::format("service settings '{}' not found; playing offline", path.string());
-        return {};
+        return std::nullopt;
     }
     // Only a regular file of a sensible size is read: `--services /dev/zero` or a huge file would
     // otherwise be read until memory runs out.
     if (!std::filesystem::is_regular_file(path, ec)) {
         message = fmt::format("service settings '{}' are not a file; playing offline", path.string());
-        return {};
+        return std::nullopt;
     }
     if (const auto bytes = std::filesystem::file_size(path, ec); ec || bytes > kMaxFileBytes) {
         message = fmt::format("service settings '{}' are larger than {} KiB; playing offline", path.string(),
                               kMaxFileBytes / 1024);
-        return {};
+        return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (!in || !(text << in.rdbuf())) {
         message = fmt::format("service settings '{}' cannot be read; playing offline", path.string());
-        return {};
+        return std::nullopt;
     }
+    return text.str();
+}
+
+ServiceSettings ServiceSettings::Load(const std::filesystem::path& file, std::string& message) {
+    std::filesystem::path path;
+    const std::optional<std::string> text = ReadFile(file, path, message);
+    if (!text) return {};
     std::string error;
-    std::optional<ServiceSettings> parsed = Parse(text.str(), error);
+    std::optional<ServiceSettings> parsed = Parse(*text, error);
     if (!parsed) {
         message = fmt::format("service settings '{}' are not usable ({}); playing offline", path.string(), error);
         return {};

@@ -68,6 +68,11 @@ struct ServiceSettings {
     // kMaxFileBytes, cannot be read or parsed, gives offline
     // settings and a one-line `message` (empty when all went well).
     static ServiceSettings Load(const std::filesystem::path& file, std::string& message);
+    // The text of the settings file (`file`, or the default one when empty) under the same
+    // checks as Load, for other readers of the same file; `path` is the file looked at. Nothing,
+    // with `message` saying why (empty when there is simply no default file), when it is not read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::filesystem::path& path,
+                                               std::string& message);
     // Largest settings file read (a real one is well under a kilobyte).
     static constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u;
     static std::filesystem::path DefaultFile();

@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdSettings.h"
+#include "services/ServiceSettings.h"
+#include <filesystem>
+#include <fstream>
 #include "ads/AdView.h"
 #include "ads/AppFocusInformer.h"
 #include "shell/DateAndTimeHelper.h"
@@ -321,4 +324,27 @@ TEST_F(AdsTest, ReturningAfterFiveSecondsOrMoreRaisesTheForegroundNotification) 
     }
     AppFocusInformer::OnApplicationFocusChanged.Remove(token);
     DateAndTimeHelper::SetClock(nullptr);
+}
+
+// The ad settings come from the services' settings file and are read under the same checks: a
+// device or an oversized file is not read at all (it once was read until memory ran out).
+TEST(AdSettingsFile, ANonFileOrAnOversizedFileGivesTheDefaultsUnread) {
+    std::string message;
+    const GamePackages::Ads::AdSettings fromDevice = GamePackages::Ads::AdSettings::Load("/dev/zero", message);
+    EXPECT_TRUE(message.empty()) << message;  // the services say it once
+    EXPECT_TRUE(fromDevice.adServerUrl.empty());
+
+    const std::filesystem::path big = std::filesystem::temp_directory_path() / "zen-ads-big-services.json";
+    {
+        std::ofstream out(big);
+        out << R"({"ads": {"url": "http://127.0.0.1:9/ads"}, "pad": ")"
+            << std::string(services::ServiceSettings::kMaxFileBytes, 'x') << "\"}";
+    }
+    EXPECT_TRUE(GamePackages::Ads::AdSettings::Load(big.string(), message).adServerUrl.empty());
+    std::filesystem::remove(big);
+
+    const std::filesystem::path small = std::filesystem::temp_directory_path() / "zen-ads-small-services.json";
+    { std::ofstream(small) << R"({"ads": {"url": "http://127.0.0.1:9/ads"}})"; }
+    EXPECT_EQ(GamePackages::Ads::AdSettings::Load(small.string(), message).adServerUrl, "http://127.0.0.1:9/ads") << message;
+    std::filesystem::remove(small);
 }
