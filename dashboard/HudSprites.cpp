@@ -1,6 +1,9 @@
 #include "dashboard/HudSprites.h"
 
+#include <utility>
+
 #include "engine/ui/SdfPainter.h"
+#include "engine/ui/SpriteRegistry.h"
 
 namespace {
 using P = engine::ui::SdfPainter;
@@ -38,11 +41,8 @@ void Lamp() {
 }  // namespace
 
 void HudSprites::RegisterAll() {
-    static const bool done = [] {
-        LimitSign();
-        Arrow();
-        Lamp();
-        return true;
-    }();
-    (void)done;
+    // Painted on their first lookup: a headless run, which draws nothing, never pays for them.
+    const std::pair<const char*, void (*)()> painters[] = {{"hud/limit", LimitSign}, {"hud/arrow", Arrow}, {"hud/lamp", Lamp}};
+    for (const auto& [id, paint] : painters)
+        if (!engine::ui::SpriteRegistry::Known(id)) engine::ui::SpriteRegistry::RegisterOnDemand(id, paint);
 }

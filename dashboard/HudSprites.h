@@ -1,6 +1,6 @@
 #pragma once
 // HudSprites: the pictures of the driving HUD, painted in code and registered with the UI's
-// sprite registry once per run:
+// sprite registry, painted on their first lookup:
 //
 //   hud/limit    a speed-limit sign (white disc, red ring; the number is a label on top)
 //   hud/arrow    the route arrow (pointing up: straight ahead)
