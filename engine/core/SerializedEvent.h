@@ -78,6 +78,10 @@ class SerializedEvent {
 public:
     EventToken AddListener(typename Event<Args...>::Callback cb) { return listeners_.Add(std::move(cb)); }
     bool RemoveListener(EventToken t) { return listeners_.Remove(t); }
+    // A code listener held by the returned subscription (see Event::Subscribe).
+    [[nodiscard]] Subscription Subscribe(typename Event<Args...>::Callback cb) {
+        return listeners_.Subscribe(std::move(cb));
+    }
     void RemoveAllListeners() { listeners_.Clear(); }
     bool HasListeners() const { return listeners_.HasListeners() || !bindings_.empty(); }
 

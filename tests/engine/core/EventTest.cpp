@@ -64,6 +64,55 @@ TEST(Event, ReentrantRaiseAndClearInsideARaise) {
     EXPECT_FALSE(e.HasListeners());
 }
 
+TEST(Subscription, ReleasedWhenEitherEndGoes) {
+    int calls = 0;
+    auto e = std::make_unique<Event<int>>();
+    {
+        Subscription s = e->Subscribe([&](int v) { calls += v; });
+        EXPECT_TRUE(s.Active());
+        e->Raise(1);
+        Subscription moved = std::move(s);
+        EXPECT_FALSE(s.Active()) << "a moved-from handle is empty";
+        e->Raise(2);
+        EXPECT_EQ(calls, 3);
+    }  // the handle goes first: the listener is removed
+    EXPECT_EQ(e->Count(), 0u);
+
+    Subscription outlives = e->Subscribe([&](int v) { calls += v; });
+    Event<int> other = std::move(*e);  // a moved event keeps its listeners and their handles
+    other.Raise(10);
+    EXPECT_EQ(calls, 13);
+    outlives.Reset();
+    EXPECT_EQ(other.Count(), 0u);
+
+    Subscription inert = other.Subscribe([&](int) { ++calls; });
+    { Event<int> gone = std::move(other); }  // the event goes first: the handle becomes inert
+    EXPECT_FALSE(inert.Active());
+    inert.Reset();  // and releasing it touches nothing
+    EXPECT_FALSE(Event<int>().Subscribe(nullptr).Active()) << "an empty callback gives an empty handle";
+}
+
+TEST(Subscription, SetReleasesAllAndMayBeClearedFromAListener) {
+    Event<> a;
+    SerializedEvent<bool> b;
+    SubscriptionSet set;
+    int calls = 0;
+    set += a.Subscribe([&] {
+        ++calls;
+        set.Clear();  // a listener releasing its own set during a raise
+    });
+    set += a.Subscribe([&] { ++calls; });
+    set += b.Subscribe([&](bool) { ++calls; });
+    EXPECT_EQ(set.size(), 3u);
+    a.Raise();
+    EXPECT_EQ(calls, 1) << "the second listener was released before its turn";
+    b.Invoke(true);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(set.empty());
+    EXPECT_FALSE(a.HasListeners());
+    EXPECT_FALSE(b.HasListeners());
+}
+
 namespace {
 struct Door : Component {
     std::string last;
