@@ -2,25 +2,18 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SerializedEvent.h"
 #include "engine/core/World.h"
-#include "screens/UiAnimator.h"
 
 void AccelerationGearCheck::CheckReference() {
     // The car may be spawned after this control's first frame.
     if (!Reference) Reference = engine::FindObjectOfType<Script::TrafficRuleSystem::PlayerGameManager>();
     const auto* car = Reference.Get();
     const bool show = car && car->GearIndex() == referenceValue;
-    for (const auto& hand : helperHand) {
-        UiAnimator* animator = hand.Get();
-        if (!animator) continue;
-        if (show) {
-            animator->gameObject().SetActive(true);
-            animator->Play(animationName);
-        } else {
-            animator->Stop();
-            animator->gameObject().SetActive(false);
-        }
-    }
+    if (show)
+        ShowCheckHands(helperHand, animationName);
+    else
+        HideCheckHands(helperHand);
 }
 
 void AccelerationGearCheck::Describe(engine::Fields<AccelerationGearCheck>& f) {
@@ -30,3 +23,9 @@ void AccelerationGearCheck::Describe(engine::Fields<AccelerationGearCheck>& f) {
 }
 
 ZEN_COMPONENT(AccelerationGearCheck);
+
+// Bound in content to a control's press (the accelerator: a hand points at the gear lever when the
+// car is still in neutral).
+static const bool kCheckMethod =
+    (engine::MethodRegistry::Register("AccelerationGearCheck", "CheckReference", &AccelerationGearCheck::CheckReference),
+     true);

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SerializedEvent.h"
 #include "engine/core/World.h"
-#include "screens/UiAnimator.h"
 
 void AccelerationGearCheckFinish::CheckReference() {
     if (!finish_)
@@ -17,12 +17,7 @@ engine::Routine AccelerationGearCheckFinish::EFinish() {
     if (!Reference) Reference = engine::FindObjectOfType<Script::TrafficRuleSystem::PlayerGameManager>();
     const auto* car = Reference.Get();
     if (!car || car->GearIndex() < referenceValue) co_return;
-    for (const auto& hand : helperHand) {
-        UiAnimator* animator = hand.Get();
-        if (!animator) continue;
-        animator->Stop();
-        animator->gameObject().SetActive(false);
-    }
+    HideCheckHands(helperHand);
 }
 
 void AccelerationGearCheckFinish::Describe(engine::Fields<AccelerationGearCheckFinish>& f) {
@@ -31,3 +26,8 @@ void AccelerationGearCheckFinish::Describe(engine::Fields<AccelerationGearCheckF
 }
 
 ZEN_COMPONENT(AccelerationGearCheckFinish);
+
+// Bound in content to the same control's press and release (they alternate).
+static const bool kCheckMethod = (engine::MethodRegistry::Register("AccelerationGearCheckFinish", "CheckReference",
+                                                                   &AccelerationGearCheckFinish::CheckReference),
+                                  true);

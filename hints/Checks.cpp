@@ -2,7 +2,35 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "hints/GamePlayUIHelperChildObject.h"
 #include "rules/PlayerGameManager.h"
+#include "screens/UiAnimator.h"
+
+void ShowCheckHands(const std::vector<engine::Ref<UiAnimator>>& hands, const std::string& animationName) {
+    for (const auto& hand : hands) {
+        UiAnimator* animator = hand.Get();
+        if (!animator) continue;
+        if (auto* element = animator->GetComponentInParent<GamePlayUIHelperChildObject>(true)) {
+            element->PlayHelper(animationName);
+            continue;
+        }
+        animator->gameObject().SetActive(true);
+        animator->Play(animationName);
+    }
+}
+
+void HideCheckHands(const std::vector<engine::Ref<UiAnimator>>& hands) {
+    for (const auto& hand : hands) {
+        UiAnimator* animator = hand.Get();
+        if (!animator) continue;
+        animator->Stop();
+        if (auto* element = animator->GetComponentInParent<GamePlayUIHelperChildObject>(true)) {
+            if (element->playing()) element->StopHelper();
+            continue;
+        }
+        animator->gameObject().SetActive(false);
+    }
+}
 
 template <typename T, typename V>
 void Checks<T, V>::Start() {

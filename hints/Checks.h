@@ -6,6 +6,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 
+#include <string>
+#include <vector>
+
+class UiAnimator;
+
+// Shows or hides a gear check's pointing hands. A hand inside a hand element (the hint screen's
+// GamePlayUIHelperChildObject) is shown through its element, which puts it over the control
+// wherever the control is on screen (either hand layout, either lever) and waits while the
+// on-screen controls are hidden; a free-standing hand is shown and animated in place.
+void ShowCheckHands(const std::vector<engine::Ref<UiAnimator>>& hands, const std::string& animationName);
+void HideCheckHands(const std::vector<engine::Ref<UiAnimator>>& hands);
+
 template <typename T, typename V>
 class Checks : public engine::Component {
 public:

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "ads/AdView.h"
+#include "controls/GearPointHolder.h"
+#include "controls/GearValueGetter.h"
+#include "controls/OnScreenControlsSave.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
 #include "core/MusicPlayer.h"
 #include "core/ScenePanelsManager.h"
@@ -15,11 +18,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "garage/VehicleColorUpdater.h"
 #include "garage/VehicleSelectionManager.h"
+#include "hints/GamePlayUIHelperChildObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PressButton.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/UIView.h"
 #include "menu/MainMenuFlow.h"
 #include "menu/SceneConstants.h"
 #include "progression/LevelGroupController.h"
+#include "rules/PlayerGameManager.h"
 #include "selection/LevelSelectionUI.h"
 #include "selection/StateSelectionUI.h"
 #include "menu/ChoicePanelControl.h"
@@ -388,4 +396,52 @@ TEST_F(GameFlowTest, WithTheMotorbikeTheLevelsWithAReverseBaySaySoAndDoNotStart)
         EXPECT_EQ(note->activeSelf(), reverseBay);
         EXPECT_EQ(card->levelSelectionButton->interactable(), !reverseBay);
     }
+}
+
+TEST_F(GameFlowTest, TheAcceleratorPressedInNeutralPointsAtTheGearLeverUntilTheCarIsInGear) {
+    OnScreenControlsSave::ResetShared();
+    OnScreenControlsSave::Shared().SetShowOnScreenControls(true);  // a touch player
+    UnlockDelhiUpTo("Market Road");
+    ReachMainMenu();
+    PlayLevel("Market Road");
+    StepSeconds(1.5f);
+    auto* car = world->FindObjectOfType<Script::TrafficRuleSystem::PlayerGameManager>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_EQ(car->GearIndex(), 0) << "a level starts in neutral";
+    GamePlayUIHelperChildObject* gearHand = nullptr;
+    for (auto* e : world->FindObjectsOfType<GamePlayUIHelperChildObject>(true))
+        if (e->helperHandName == "GearHelpHand") gearHand = e;
+    ASSERT_NE(gearHand, nullptr);
+    ASSERT_FALSE(gearHand->helperHand->activeInHierarchy());
+    engine::GameObject* pedal = nullptr;
+    engine::GameObject* lever = nullptr;
+    for (auto* b : world->FindObjectsOfType<engine::ui::PressButton>())
+        if (b->name() == "Accelerator" && b->gameObject().activeInHierarchy()) pedal = &b->gameObject();
+    for (auto* g : world->FindObjectsOfType<GearValueGetter>())
+        if (g->gameObject().activeInHierarchy()) lever = &g->gameObject();
+    ASSERT_NE(pedal, nullptr);
+    ASSERT_NE(lever, nullptr);
+    auto centre = [](engine::GameObject& g) { return engine::ui::RectTransform::Of(g).ScreenBounds().center(); };
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+
+    events->InjectPointerDown(1, centre(*pedal));
+    Step(2);
+    EXPECT_TRUE(gearHand->helperHand->activeInHierarchy()) << "accelerating in neutral: the hand shows";
+    const glm::vec3 at = gearHand->helperHand->transform().position();
+    EXPECT_NEAR(at.x, centre(*lever).x, 1.0f) << "over the gear lever";
+    EXPECT_NEAR(at.y, centre(*lever).y, 1.0f);
+    events->InjectPointerUp(1, centre(*pedal));
+    StepSeconds(1.2f);
+    EXPECT_TRUE(gearHand->helperHand->activeInHierarchy()) << "still in neutral: the hand stays";
+
+    for (auto* slot : lever->GetComponentsInChildren<GearPointHolder>())
+        if (slot->gearIndex == 1) Tap(slot);
+    Step(2);
+    ASSERT_EQ(car->GearIndex(), 1);
+    events->InjectPointerDown(1, centre(*pedal));
+    StepSeconds(1.2f);
+    EXPECT_FALSE(gearHand->helperHand->activeInHierarchy()) << "in gear the hand goes";
+    events->InjectPointerUp(1, centre(*pedal));
+    StepSeconds(1.2f);
+    EXPECT_FALSE(gearHand->helperHand->activeInHierarchy());
 }
