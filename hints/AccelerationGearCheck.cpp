@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/core/World.h"
+#include "screens/UiAnimator.h"
 
 void AccelerationGearCheck::CheckReference() {
     // The car may be spawned after this control's first frame.
