@@ -130,8 +130,9 @@ int RunPlay(const PlayOptions& options) {
     std::string scene = options.scene;
     std::any sceneArgument;  // the level the scene plays, with --state/--level
     if (!options.state.empty() || !options.level.empty()) {
-        // The level modules store the selection exactly as the level screen does and name the
-        // scene to load (the same preparation as a headless level run).
+        // The level modules find the level, name the scene to load and give the LevelSelection
+        // that its load is handed, as the level card does (the same preparation as a headless
+        // level run).
         SimOptions selection;
         selection.state = options.state;
         selection.level = options.level;

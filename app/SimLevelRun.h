@@ -5,8 +5,9 @@
 //
 //   prepare  finds the state and the level (exit 2 with the names on offer when one is unknown),
 //            reads the input script or the route, and asks for the game scene with the level's
-//            LevelSelection handed to its load, as the level card does. The garage choice (--vehicle) and the sim's ad controller
-//            are put in place before the scene, so the scene's own spawner builds the car.
+//            LevelSelection handed to its load, as the level card does. The garage choice
+//            (--vehicle) and the sim's ad controller are put in place before the scene, so the
+//            scene's own spawner builds the car.
 //   setup    checks that the scene built the level (its progression manager lists the state,
 //            the car was built), hands the car to the drive and starts listening to the level.
 //   frames   the script's "Continue" entries press the failed panel's continue button; with

@@ -55,7 +55,7 @@ struct SimExtension {
     std::function<void(engine::World&, nlohmann::ordered_json& report)> report;
     // Return true to end the run early (e.g. a level finished).
     std::function<bool(engine::World&)> finished;
-    // Before the scene is loaded (e.g. store the level selection the game scene reads).
+    // Before the scene is loaded (e.g. find the level to play and put the garage's choice in place).
     // May set `sceneOverride` to the scene the run must load.
     std::function<bool(engine::World&, const SimOptions&, std::string& sceneOverride, std::string& error)> prepare{};
     // What the run's scene load is handed (Scene::loadArgument): the level part gives the game
