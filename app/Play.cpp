@@ -128,9 +128,11 @@ int RunPlay(const PlayOptions& options) {
     });
 
     std::string scene = options.scene;
+    std::any sceneArgument;  // the level the scene plays, with --state/--level
     if (!options.state.empty() || !options.level.empty()) {
-        // The level modules store the selection exactly as the level screen does and name the
-        // scene to load (the same preparation as a headless level run).
+        // The level modules find the level, name the scene to load and give the LevelSelection
+        // that its load is handed, as the level card does (the same preparation as a headless
+        // level run).
         SimOptions selection;
         selection.state = options.state;
         selection.level = options.level;
@@ -149,6 +151,7 @@ int RunPlay(const PlayOptions& options) {
                 scene = sceneOverride;
                 prepared = true;
             }
+            if (ext.sceneArgument && !sceneArgument.has_value()) sceneArgument = ext.sceneArgument();
         }
         if (!prepared) {
             std::cerr << "zentaro: --state/--level need the level module, which is not part of this build\n";
@@ -159,7 +162,7 @@ int RunPlay(const PlayOptions& options) {
     // build list (the splash, which goes on to the main menu).
     if (scene.empty() && !world.buildList().empty()) scene = world.buildList().front();
     if (scene.empty()) scene = engine::RenderDemoScene::kName;
-    if (!world.LoadSceneNow(scene)) {
+    if (!world.LoadSceneNow(scene, engine::LoadSceneMode::Single, std::move(sceneArgument))) {
         // A scene with some bad parts still plays (the problems are logged); one that built
         // nothing at all (an unknown name, an unreadable file) does not.
         if (world.RootObjects(world.activeScene()).empty()) {

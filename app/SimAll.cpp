@@ -73,7 +73,7 @@ bool PlayLevel(engine::World& world, const SimOptions& opt, nlohmann::ordered_js
         if (ext.prepare && !ext.prepare(world, opt, sceneOverride, error)) return false;
         if (!sceneOverride.empty()) scene = sceneOverride;
     }
-    if (scene.empty() || !world.LoadSceneNow(scene)) {
+    if (scene.empty() || !world.LoadSceneNow(scene, engine::LoadSceneMode::Single, SimSceneArgument())) {
         error = "scene '" + scene + "' could not be loaded";
         return false;
     }

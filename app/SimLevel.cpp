@@ -22,6 +22,7 @@ const bool registered = [] {
         SimLevelRun::Get().Report(world, report);
     };
     ext.finished = [](engine::World&) { return SimLevelRun::Get().Finished(); };
+    ext.sceneArgument = [] { return SimLevelRun::Get().SceneArgument(); };
     ext.list = &SimLevelRun::List;
     RegisterSimExtension(std::move(ext));
     return true;

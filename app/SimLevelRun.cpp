@@ -32,6 +32,7 @@
 #include "progression/GameoverUIHandler.h"
 #include "progression/LevelCatalogue.h"
 #include "progression/LevelFailedControl.h"
+#include "progression/LevelSelection.h"
 #include "progression/LevelGroupController.h"
 #include "progression/LevelUnlockManager.h"
 #include "progression/VehicleSpawner.h"
@@ -253,9 +254,6 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
     // A level run repeats exactly: the lights start from the fixed seed, or from --seed N.
     Script::TrafficRuleSystem::TrafficLightVisualController::SeedRandom(
         opt.seed >= 0 ? static_cast<std::uint32_t>(opt.seed) : kTrafficLightSeed);
-    // The level screen's choice: the state is selected (its id stored), then the level on it.
-    engine::PlayerPrefs::SetInt(SaveKeys::SelectedState, state->id);
-    state->SelectCurrentLevel(level);
 
     // What the menus leave behind for the game scene: the garage's choice (the ad layer comes
     // from the "ads" extension). One set per run: a run after another in the same process
@@ -274,6 +272,13 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
     now_ = kFrame;
     sceneOverride = KelmoConstants::SceneNames::GameScene;
     return true;
+}
+
+std::any SimLevelRun::SceneArgument() const {
+    // The level card's pick: the state and the level, handed to the game scene's load; the
+    // scene's level setter makes the state current (and stores it) as the state screen would.
+    if (!active()) return {};
+    return Script::LicenseLevel::LevelSelection{engine::AssetRef<Script::LicenseLevel::LevelStateData>(state_), level_};
 }
 
 bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string& error) {

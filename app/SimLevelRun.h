@@ -4,9 +4,10 @@
 // demo drive, and reported as JSON.
 //
 //   prepare  finds the state and the level (exit 2 with the names on offer when one is unknown),
-//            reads the input script or the route, stores the selection the way the level screen
-//            does and asks for the game scene. The garage choice (--vehicle) and the sim's ad controller
-//            are put in place before the scene, so the scene's own spawner builds the car.
+//            reads the input script or the route, and asks for the game scene with the level's
+//            LevelSelection handed to its load, as the level card does. The garage choice
+//            (--vehicle) and the sim's ad controller are put in place before the scene, so the
+//            scene's own spawner builds the car.
 //   setup    checks that the scene built the level (its progression manager lists the state,
 //            the car was built), hands the car to the drive and starts listening to the level.
 //   frames   the script's "Continue" entries press the failed panel's continue button; with
@@ -65,6 +66,8 @@ public:
     bool Setup(engine::World& world, const SimOptions& opt, std::string& error);
     void AfterFrame(engine::World& world, double t);
     bool Finished() const;
+    // The LevelSelection the game scene is loaded with (empty when this is no level run).
+    std::any SceneArgument() const;
     void Report(engine::World& world, nlohmann::ordered_json& report);
     static bool List(const SimOptions& opt, nlohmann::ordered_json& out, std::string& error);
 

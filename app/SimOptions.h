@@ -1,5 +1,6 @@
 #pragma once
 // Options of `zentaro sim`, shared by the sub-command and the modules that extend it.
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,12 +55,17 @@ struct SimExtension {
     std::function<void(engine::World&, nlohmann::ordered_json& report)> report;
     // Return true to end the run early (e.g. a level finished).
     std::function<bool(engine::World&)> finished;
-    // Before the scene is loaded (e.g. store the level selection the game scene reads).
+    // Before the scene is loaded (e.g. find the level to play and put the garage's choice in place).
     // May set `sceneOverride` to the scene the run must load.
     std::function<bool(engine::World&, const SimOptions&, std::string& sceneOverride, std::string& error)> prepare{};
+    // What the run's scene load is handed (Scene::loadArgument): the level part gives the game
+    // scene the LevelSelection it plays. Empty (or unset) for nothing.
+    std::function<std::any()> sceneArgument{};
     // --list: fills `out`; return false with `error` on failure.
     std::function<bool(const SimOptions&, nlohmann::ordered_json& out, std::string& error)> list{};
 };
 
 void RegisterSimExtension(SimExtension ext);
 const std::vector<SimExtension>& SimExtensions();
+// The argument for the run's scene load: the first one an extension gives (empty if none does).
+std::any SimSceneArgument();

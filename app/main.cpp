@@ -141,7 +141,7 @@ int RunSim(SimOptions opt) {
         std::cerr << "zentaro sim: level runs need the level module, which is not part of this build\n";
         return 2;
     }
-    if (!world.LoadSceneNow(opt.scene)) {
+    if (!world.LoadSceneNow(opt.scene, engine::LoadSceneMode::Single, SimSceneArgument())) {
         std::cerr << "zentaro sim: scene '" << opt.scene << "' could not be loaded (see the messages above)\n";
         return 2;
     }

@@ -109,7 +109,8 @@ void ControlSettingUI::RestartLevel() {
     engine::World& world = engine::World::Get();
     engine::Log::Warning("ControlSettingUI: no scene flow in the loaded scenes; reloading '{}' directly",
                          world.activeScene().name);
-    world.LoadScene(world.activeScene().name);
+    // Reloaded as it was loaded: a level's scene gets the level it plays again.
+    world.LoadScene(world.activeScene().name, engine::LoadSceneMode::Single, world.activeScene().loadArgument);
 }
 
 void ControlSettingUI::ReturnToLevelSelection() {

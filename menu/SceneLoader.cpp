@@ -15,9 +15,9 @@ void SceneLoader::OnCreated() {
     // The result screens change scenes through the loader from now on.
     ownsExits_ = true;
     engine::Ref<SceneLoader> self(this);
-    ResultScreenExits::SetSceneRequest([self](int index) {
+    ResultScreenExits::SetSceneRequest([self](int index, const Script::LicenseLevel::LevelSelection& selection) {
         SceneLoader* loader = self.Get();
-        if (loader) loader->RequestSceneLoad(index, true);
+        if (loader) loader->RequestSceneLoad(index, true, selection);
         return loader != nullptr;
     });
 }
@@ -29,6 +29,8 @@ void SceneLoader::Start() {
     // A run that starts in some other scene than the splash (a level opened from the command
     // line) restarts that scene, not the splash.
     if (const int active = world.activeScene().buildIndex; active >= 0) currentSceneIndex = active;
+    if (const auto* selection = world.activeScene().LoadArgument<Script::LicenseLevel::LevelSelection>())
+        currentSelection_ = *selection;
     loadedToken_ =
         world.sceneLoaded.Add([this](engine::Scene& s, engine::LoadSceneMode) { HandleSceneLoaded(s); });
     unloadedToken_ = world.sceneUnloaded.Add([this](engine::Scene& s) { HandleSceneUnloaded(s); });
@@ -48,10 +50,11 @@ void SceneLoader::Unsubscribe() {
     subscribed_ = false;
 }
 
-void SceneLoader::RequestSceneLoad(int index, bool loadingPanel) {
+void SceneLoader::RequestSceneLoad(int index, bool loadingPanel, Script::LicenseLevel::LevelSelection selection) {
     engine::Log::Info("I am loading new scene ......");
     if (index == requestedSceneIndex_ || isLoading) return;
     requestedSceneIndex_ = index;
+    requestedSelection_ = std::move(selection);
     loadingScreenRequested_ = loadingPanel;
     isLoading = true;
     loadPending_ = true;
@@ -73,7 +76,10 @@ void SceneLoader::LoadScene(int index) {
         engine::Log::Error(
             "SceneLoader: there is no scene with build index {} (the build list has {} scenes)", index,
             world.buildList().size());
-        if (requestedSceneIndex_ == index) requestedSceneIndex_ = -1;
+        if (requestedSceneIndex_ == index) {
+            requestedSceneIndex_ = -1;
+            requestedSelection_ = {};
+        }
         isLoading = false;
         loadingScreenRequested_ = false;
         return;
@@ -84,11 +90,20 @@ void SceneLoader::LoadScene(int index) {
     }
     // Pop-up panels closing from now on hide at once instead of animating out of a dying scene.
     PanelsHandlerEvent::SceneIsBeingChangedEvent.Raise();
-    world.LoadScene(index, engine::LoadSceneMode::Single);
+    // A load of the requested scene hands it the level it is to play; any other (a direct load
+    // of the transition scene) plays none.
+    std::any selection;
+    if (index == requestedSceneIndex_ && requestedSelection_) selection = requestedSelection_;
+    world.LoadScene(index, engine::LoadSceneMode::Single, std::move(selection));
 }
 
 void SceneLoader::HandleSceneLoaded(engine::Scene& scene) {
-    if (scene.buildIndex == requestedSceneIndex_) requestedSceneIndex_ = -1;
+    if (scene.buildIndex == requestedSceneIndex_) {
+        requestedSceneIndex_ = -1;
+        requestedSelection_ = {};
+    }
+    const auto* selection = scene.LoadArgument<Script::LicenseLevel::LevelSelection>();
+    currentSelection_ = selection ? *selection : Script::LicenseLevel::LevelSelection{};
     isQuitting = false;
     isLoading = false;
     currentSceneIndex = scene.buildIndex;
@@ -101,7 +116,7 @@ void SceneLoader::HandleSceneUnloaded(engine::Scene& scene) {
 }
 
 void SceneLoader::RestartGame() {
-    RequestSceneLoad(currentSceneIndex, true);
+    RequestSceneLoad(currentSceneIndex, true, currentSelection_);
     OnGameRestarted.Raise();
 }
 

@@ -13,6 +13,10 @@
 // load. When a scene has loaded, the flags are cleared, currentSceneIndex becomes its build index
 // and onSceneLoaded(index) is raised.
 //
+// A request that starts a level carries its LevelSelection: the load hands it to the new scene
+// (Scene::loadArgument), where the level setter reads it. The loader remembers the selection the
+// current scene was loaded with, so RestartGame() plays the same level again.
+//
 // RestartGame() requests the current scene again; QuitGame() (once until the next load
 // completes) announces the quit and requests the main menu — it leaves the level, not the
 // application. As the level screens' ISceneFlow it restarts the level and returns to the main
@@ -23,6 +27,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Scene.h"
+#include "progression/LevelSelection.h"
 
 class SceneLoader : public NewSystem::UsableScript::SingletonBehaviour<SceneLoader>, public ISceneFlow {
 public:
@@ -40,13 +45,18 @@ public:
     int requestedSceneIndex() const { return requestedSceneIndex_; }
     bool loadPending() const { return loadPending_; }
     bool loadingScreenRequested() const { return loadingScreenRequested_; }
+    // The level the requested scene is to play (empty when none is requested or it plays none).
+    const Script::LicenseLevel::LevelSelection& requestedSelection() const { return requestedSelection_; }
+    // The level the current scene was loaded with (empty for scenes that play none).
+    const Script::LicenseLevel::LevelSelection& currentSelection() const { return currentSelection_; }
 
     engine::Event<> OnGameRestarted;
     engine::Event<int> OnSceneLoadRequested;
     engine::Event<int> onSceneLoaded;
     engine::Event<> OnGameQuitRequested;
 
-    void RequestSceneLoad(int index, bool loadingPanel);
+    // `selection`: the level the scene is to play, handed to its load (empty: none).
+    void RequestSceneLoad(int index, bool loadingPanel, Script::LicenseLevel::LevelSelection selection = {});
     // Starts the load at once (the pending request's second half).
     void LoadScene(int index);
     void RestartGame();
@@ -78,6 +88,8 @@ private:
     bool loadPending_ = false;
     std::uint64_t requestFrame_ = 0;
     bool loadingScreenRequested_ = false;
+    Script::LicenseLevel::LevelSelection requestedSelection_;
+    Script::LicenseLevel::LevelSelection currentSelection_;
     bool subscribed_ = false;
     bool ownsExits_ = false;  // installed itself as the result screens' way to change scenes
     engine::EventToken loadedToken_ = engine::kNoToken;

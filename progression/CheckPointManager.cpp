@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehiclekit/WheelCollider.h"
-#include "progression/CurrentLevel.h"
+#include "progression/LevelSetter.h"
 #include "progression/VehicleSpawner.h"
 
 namespace Script::LicenseLevel {
@@ -46,7 +46,7 @@ void CheckPointManager::OnDestroy() {
 }
 
 bool CheckPointManager::CanResetToCheckPoint() {
-    const auto level = CurrentLevel::Get();
+    const auto level = LevelSetter::Playing().level;
     if (!level || !level->hasCheckPoint) return false;
     const CheckPointManager* manager = engine::FindObjectOfType<CheckPointManager>();
     return manager && manager->HasCheckPoint();

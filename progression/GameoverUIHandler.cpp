@@ -13,7 +13,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "progression/CurrentLevel.h"
+#include "progression/LevelSetter.h"
 #include "progression/LevelUnlockManager.h"
 #include "progression/MenuHandOver.h"
 #include "progression/ResultScreenAds.h"
@@ -77,7 +77,7 @@ void GameoverUIHandler::HandleLevelSuccess() {
     const int stars = data.NumberOfStars;
     const float time = data.TimeTakenToFinish;
 
-    const auto level = CurrentLevel::Get();
+    const auto level = LevelSetter::Playing().level;
     float bestTime = time;
     if (level) {
         LevelSave save = level->GetSave();
@@ -109,7 +109,7 @@ void GameoverUIHandler::UpdateGameCompleteUI(const GamePlayData& data, float bes
     SetText(reachedTimeTxt, ToTimeFormat(WholeSeconds(data.TimeTakenToFinish)));
     SetActive(gameSuccessPanel, true);
     if (StarController* row = starController.Get()) row->ShowStars(data.NumberOfStars);
-    const auto level = CurrentLevel::Get();
+    const auto level = LevelSetter::Playing().level;
     if (level && level->levelName == finalLevelName) StartCoroutine(EShowGameComplete());
 }
 
@@ -165,17 +165,16 @@ void GameoverUIHandler::LoadNextLevel() {
     // once more and skip a level. One press per result screen.
     if (nextLevelRequested_) return;
     nextLevelRequested_ = true;
-    LevelUnlockManager* manager = LevelUnlockManager::Instance();
-    if (manager) manager->SwitchNextLevel();
-    if (const auto level = CurrentLevel::Get()) ResultScreenExits::LoadLevelScene(*level);
+    const LevelSelection next = LevelSetter::Playing().Next();
+    // The shared state record follows, so the menu shown later knows the level played last.
+    if (LevelUnlockManager* manager = LevelUnlockManager::Instance()) manager->SwitchNextLevel();
+    ResultScreenExits::LoadLevelScene(next);
 }
 
-void GameoverUIHandler::RestartLevel() {
-    if (const auto level = CurrentLevel::Get()) ResultScreenExits::LoadLevelScene(*level);
-}
+void GameoverUIHandler::RestartLevel() { ResultScreenExits::LoadLevelScene(LevelSetter::Playing()); }
 
 void GameoverUIHandler::ReturnToLevelSelection() {
-    const auto level = CurrentLevel::Get();
+    const auto level = LevelSetter::Playing().level;
     if (level && level->levelName == finalLevelName) {
         MenuHandOver::LaskUnlockedLevel = true;
     } else {

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "progression/ButtonUniteractable.h"
-#include "progression/CurrentLevel.h"
+#include "progression/LevelSetter.h"
 #include "progression/MenuHandOver.h"
 #include "progression/ResultScreenAds.h"
 #include "progression/ResultScreenExits.h"
@@ -22,7 +22,7 @@ constexpr const char* kHintNoCheckPoints = "Continue is not available: this leve
 constexpr const char* kHintNoAd = "Continue is not available: no ad can be shown right now";
 
 bool LevelHasCheckPoints() {
-    const auto level = CurrentLevel::Get();
+    const auto level = LevelSetter::Playing().level;
     return level && level->hasCheckPoint;
 }
 }  // namespace
@@ -79,7 +79,9 @@ void LevelFailedControl::OnDisable() {
 
 engine::Routine LevelFailedControl::ECheckPoint() {
     checkPointManager = engine::FindObjectOfType<CheckPointManager>();
-    while (LevelHasCheckPoints()) {
+    // The level does not change while its scene is up: asked once, not on every frame.
+    const bool levelHasCheckPoints = LevelHasCheckPoints();
+    while (levelHasCheckPoints) {
         const CheckPointManager* manager = checkPointManager.Get();
         _hasCheckPoint = manager && manager->HasCheckPoint();
         co_await engine::NextFrame();
@@ -104,9 +106,9 @@ void LevelFailedControl::RestartGameToCheckpoint(bool success) {
 }
 
 void LevelFailedControl::RestartLevel() {
-    ResultScreenAds::ShowInterstitial([] {
-        if (const auto level = CurrentLevel::Get()) ResultScreenExits::LoadLevelScene(*level);
-    });
+    // The level is taken now: the interstitial may close after the scene's parts are gone.
+    ResultScreenAds::ShowInterstitial(
+        [selection = LevelSetter::Playing()] { ResultScreenExits::LoadLevelScene(selection); });
 }
 
 void LevelFailedControl::ReturnToLevelSelection() {

@@ -1,8 +1,15 @@
 #pragma once
-// LevelSetter: holds the layout number of the level the game scene builds. When it is created it
-// takes the levelIndex of the selected level (CurrentLevel); the level group of that number is
-// activated on the first frame (LevelIndexChecker), and the star clock and the parking
-// controller read the number when the course ends.
+// LevelSetter: the game scene's holder of the level it plays. When it is created it reads, once,
+// the LevelSelection that the scene's load was handed (the level card's pick, the result
+// screen's retry or next level, `zentaro sim`/`play --state --level`), tells the scene's level
+// unlock manager that this is the level being played, and takes the level's levelIndex as the
+// layout number: the level group of that number is activated on the first frame
+// (LevelIndexChecker), and the star clock and the parking controller read the number when the
+// course ends. The game scene's other parts ask Playing() for the level record.
+//
+// A game scene loaded without a selection (opened straight by name, or a test scene built in
+// code) plays what the progression records hold: the level selected on the manager's current
+// state, which is where the menu leaves its choice as well.
 //
 // The first setter to be created is the instance; a later one removes itself.
 
@@ -11,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
+#include "progression/LevelSelection.h"
 
 namespace Script::LicenseLevel {
 
@@ -24,6 +32,13 @@ public:
     static LevelSetter* GetInstance() { return instance_.Get(); }
     static void ResetForTests() { instance_.Reset(); }
 
+    // The level this game scene plays: the instance's selection. A scene without a level setter
+    // (a part of a level tried on its own) plays the progression records' current selection.
+    static LevelSelection Playing();
+
+    // What this setter read when it was created; empty when no level was chosen at all.
+    const LevelSelection& selection() const { return selection_; }
+
     // receivedLevelID = index.
     void SetIndex() { receivedLevelID = index; }
     int GetReceivedLevelID() const override { return receivedLevelID; }
@@ -33,6 +48,7 @@ public:
     static void Describe(engine::Fields<LevelSetter>& f);
 
 private:
+    LevelSelection selection_;
     static inline engine::Ref<LevelSetter> instance_;
 };
 

@@ -1,5 +1,7 @@
 #include "progression/LevelUnlockManager.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -112,6 +114,28 @@ LevelUnlockManager::LevelRef LevelUnlockManager::GetCurrentUnlockedLevel() const
 void LevelUnlockManager::UnlockNextLevel() {
     onFirstLevelUnlocked.Raise();
     if (LevelStateData* state = Current("UnlockNextLevel")) state->UnlockNextLevel();
+}
+
+LevelSelection LevelUnlockManager::CurrentSelection() const {
+    LevelStateData* state = _currentSelectedStateData.Get();
+    if (!state) return {};
+    return {_currentSelectedStateData, state->GetCurrentSelectedLevel()};
+}
+
+void LevelUnlockManager::PlaySelection(const LevelSelection& selection) {
+    LevelStateData* state = selection.state.Get();
+    if (!state || !selection.level) return;
+    const bool listed = std::any_of(levelInfos.begin(), levelInfos.end(),
+                                    [state](const StateRef& s) { return s.Get() == state; });
+    if (!listed) {
+        engine::Log::Error(
+            "LevelUnlockManager on '{}': the level to play, '{}', belongs to state '{}', which this "
+            "manager does not list; give every scene the same list of states",
+            name(), selection.level->levelName, state->stateName);
+        return;
+    }
+    if (_currentSelectedStateData.Get() != state) SelectState(selection.state);
+    state->SelectCurrentLevel(selection.level);
 }
 
 void LevelUnlockManager::Describe(engine::Fields<LevelUnlockManager>& f) {

@@ -21,6 +21,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"
 #include "engine/core/ReflectionFwd.h"
+#include "progression/LevelSelection.h"
 #include "progression/LevelStateData.h"
 
 namespace Script::LicenseLevel {
@@ -54,6 +55,14 @@ public:
     LevelRef GetCurrentUnlockedLevel() const;
     // Opens positions 0 and 1 of every state, then the level after the current one.
     void UnlockNextLevel();
+
+    // The current state and its selected level, as the record a level's scene is loaded with
+    // (no level when none is selected; nothing is logged).
+    LevelSelection CurrentSelection() const;
+    // The level setter's word that its scene plays `selection`: its state becomes current (and
+    // stored, as a pick on the state screen would) and its level the state's selected level. A
+    // state this manager does not list is reported and changes nothing.
+    void PlaySelection(const LevelSelection& selection);
 
     static void Describe(engine::Fields<LevelUnlockManager>& f);
 

@@ -4,6 +4,7 @@
 // of the level being loaded and the scene the transition scene goes on to. The main menu
 // (MainMenuCommunicator, which is this same set of statics), the level cards and the loading
 // screens read and write these; the result screens write them here without knowing the menu.
+// The level to play is not among them: it travels with the game scene's load (LevelSelection).
 
 #include <string>
 

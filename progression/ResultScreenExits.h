@@ -1,7 +1,7 @@
 #pragma once
 // ResultScreenExits: the scene loads that leave a level's result screen — a level's own scene
-// (its sceneToLoad build index), or the main menu opened on the level list. The loading screen
-// shows the level's picture (MenuHandOver).
+// (its sceneToLoad build index, loaded with the LevelSelection it plays), or the main menu opened
+// on the level list. The loading screen shows the level's picture (MenuHandOver).
 //
 // The game's scene loader (menu layer) installs a scene request (SetSceneRequest) while it
 // exists, and every load here goes through it, with the loading screen, serialised with every
@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "progression/LicenseLevelDataScriptable.h"
+#include "progression/LevelSelection.h"
 
 namespace Script::LicenseLevel {
 
@@ -19,15 +19,17 @@ class ResultScreenExits {
 public:
     ResultScreenExits() = delete;
 
-    // Asks for a scene by build index, with the loading screen; false when it cannot (the loader
-    // is gone), and the paths without it are taken.
-    using SceneRequest = std::function<bool(int buildIndex)>;
+    // Asks for a scene by build index, with the loading screen, handing it `selection` (empty for
+    // a scene that plays no level); false when it cannot (the loader is gone), and the paths
+    // without it are taken.
+    using SceneRequest = std::function<bool(int buildIndex, const LevelSelection& selection)>;
     // Installs (or, with an empty function, removes) the scene loader's request.
     static void SetSceneRequest(SceneRequest request) { request_ = std::move(request); }
     static bool HasSceneRequest() { return static_cast<bool>(request_); }
 
-    // Loads the scene that plays `level`; false (logged) when there is no such scene.
-    static bool LoadLevelScene(const LicenseLevelDataScriptable& level);
+    // Loads the scene that plays the selected level, handing it the selection; false (logged)
+    // when nothing is selected or there is no such scene.
+    static bool LoadLevelScene(const LevelSelection& selection);
     // Loads the main menu, which opens on the level list (scrolled as MenuHandOver says).
     static bool LoadLevelSelection();
 

@@ -4,7 +4,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "progression/CurrentLevel.h"
+#include "progression/LevelSetter.h"
 
 namespace Script::LicenseLevel {
 
@@ -20,7 +20,7 @@ void VehicleSpawnPointManager::InitializeSpawnPoint() {
 }
 
 void VehicleSpawnPointManager::GetSpawnPoint() {
-    const auto level = CurrentLevel::Get();
+    const auto level = LevelSetter::Playing().level;
     if (!level) {
         engine::Log::Warning(
             "VehicleSpawnPointManager on '{}': no level is selected, so the authored spawn point is used",

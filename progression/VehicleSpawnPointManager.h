@@ -3,7 +3,7 @@
 // with any listed, the authored selectedSpawnPoint is used as it is. Otherwise every
 // VehicleSpawnPoint on an object tagged "SpawnPoint" is collected (objects inside the inactive
 // level layouts too, since a layout is activated only after the vehicle has been built), and the
-// first whose id is the selected level's levelIndex becomes selectedSpawnPoint; with none
+// first whose id is the played level's levelIndex (LevelSetter::Playing) becomes selectedSpawnPoint; with none
 // matching, the authored selectedSpawnPoint stays.
 //
 // EditorSpawn / ClearSpawn are tools for laying out spawn points: they put a copy of

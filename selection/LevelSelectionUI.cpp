@@ -41,10 +41,15 @@ void LevelSelectionUI::AfterAd() {
     waitingForAd_ = false;
     const LevelUnlockManager::LevelRef& level = _levelDataScriptable;
     if (!level) return;
-    if (LevelUnlockManager* manager = LevelUnlockManager::Instance()) manager->SelectCurrentLevel(level);
+    // The level screen lists the current state's levels: the pick is that state and this level.
+    LevelSelection selection{{}, level};
+    if (LevelUnlockManager* manager = LevelUnlockManager::Instance()) {
+        manager->SelectCurrentLevel(level);
+        selection.state = manager->_currentSelectedStateData;
+    }
     MainMenuCommunicator::imageLoad = level->levelImage;
     if (SceneLoader* loader = SceneLoader::Instance())
-        loader->RequestSceneLoad(level->sceneToLoad, true);
+        loader->RequestSceneLoad(level->sceneToLoad, true, std::move(selection));
     else
         engine::Log::Error("No scene loader: level '{}' cannot be loaded", level->levelName);
 }

@@ -2,8 +2,9 @@
 // LevelSelectionUI: one card of the level screen: the level's picture, name and best stars, and a
 // lock veil while the level is locked. A locked level's card still shows all of that but cannot
 // be pressed. Pressing an open card goes through the back-to-levels interstitial chance and then,
-// whatever became of the ad, selects the level and loads its scene behind the loading screen
-// (which shows the level's picture).
+// whatever became of the ad, selects the level and asks the scene loader for its scene behind
+// the loading screen (which shows the level's picture), handing the load the LevelSelection
+// (the current state and this level) that the game scene's level setter reads.
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <string>
 
 namespace engine {
@@ -10,7 +11,17 @@ struct Scene {
     std::string name;
     int buildIndex = -1;
     bool isLoaded = false;
+    // What the code that asked for this load handed to it (World::LoadScene's `argument`), for
+    // the scene's own components to read while they are created: data travels with the load
+    // instead of through statics. Empty when the load was given nothing.
+    std::any loadArgument;
     bool IsValid() const { return handle != 0; }
+
+    // The load's argument when it is a T; null when there is none or it is of another type.
+    template <typename T>
+    const T* LoadArgument() const {
+        return std::any_cast<T>(&loadArgument);
+    }
 };
 
 enum class LoadSceneMode { Single, Additive };

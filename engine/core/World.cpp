@@ -337,23 +337,23 @@ void World::DestroyPending() {
     CompactLists();
 }
 
-std::shared_ptr<AsyncOperation> World::LoadScene(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> World::LoadScene(const std::string& name, LoadSceneMode mode, std::any argument) {
     if (!sceneBuilder_) {
         Log::Error("LoadScene('{}'): no scene builder is installed", name);
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pendingLoads_.push_back({name, mode, op, frame_});
+    pendingLoads_.push_back({name, mode, op, frame_, std::move(argument)});
     return op;
 }
 
-std::shared_ptr<AsyncOperation> World::LoadScene(int buildIndex, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> World::LoadScene(int buildIndex, LoadSceneMode mode, std::any argument) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
         Log::Error("LoadScene: build index {} is out of range (the build list has {} scenes)", buildIndex,
                    buildList_.size());
         return nullptr;
     }
-    return LoadScene(buildList_[static_cast<std::size_t>(buildIndex)], mode);
+    return LoadScene(buildList_[static_cast<std::size_t>(buildIndex)], mode, std::move(argument));
 }
 
 void World::UnloadSceneNow(Scene& s) {
@@ -370,7 +370,7 @@ void World::UnloadScene(const std::string& name) {
     }
 }
 
-bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode, std::any argument) {
     if (!sceneBuilder_) {
         Log::Error("LoadScene('{}'): no scene builder is installed", name);
         return false;
@@ -387,6 +387,7 @@ bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     for (std::size_t i = 0; i < buildList_.size(); ++i)
         if (buildList_[i] == name) index = static_cast<int>(i);
     Scene* s = NewScene(name, index);
+    s->loadArgument = std::move(argument);
     const int previousActive = activeScene_;
     activeScene_ = s->handle;
     const auto started = std::chrono::steady_clock::now();
@@ -417,7 +418,7 @@ void World::FinishPendingLoads() {
             pendingLoads_.push_back(std::move(l));
             continue;
         }
-        LoadSceneNow(l.name, l.mode);
+        LoadSceneNow(l.name, l.mode, std::move(l.argument));
         l.op->progress = 1.0f;
         l.op->isDone = true;
         l.op->completed.Raise();

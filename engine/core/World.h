@@ -30,6 +30,7 @@
 // a list of those still to start, scanned only after the registry changed (a component can only
 // become startable by being created, enabled or activated).
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <cstdint>
@@ -133,10 +134,14 @@ public:
     void SetSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }
     // Loads complete at the end of the current frame (Single unloads every other scene except
     // the keep-across-loads one). Unknown names/indices log an error and return nullptr.
-    std::shared_ptr<AsyncOperation> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // `argument` becomes the new scene's loadArgument before any of its objects is built.
+    std::shared_ptr<AsyncOperation> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single,
+                                              std::any argument = {});
+    std::shared_ptr<AsyncOperation> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single,
+                                              std::any argument = {});
     // Builds a scene at once (start-up and tools); false if the builder failed.
-    bool LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    bool LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single,
+                      std::any argument = {});
     void UnloadScene(const std::string& name);
     Scene& activeScene();
     Scene* FindScene(int handle);
@@ -248,6 +253,7 @@ private:
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperation> op;
         std::uint64_t requestedFrame;
+        std::any argument;
     };
     std::vector<PendingLoad> pendingLoads_;
     std::vector<EngineSystem*> systems_;

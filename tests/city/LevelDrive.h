@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "progression/LevelCatalogue.h"
+#include "progression/LevelSelection.h"
 #include "progression/VehicleSpawner.h"
 #include "rules/TrafficLightVisualController.h"
 #include "shell/SaveKeys.h"
@@ -67,9 +68,10 @@ public:
         auto chosen = Script::LicenseLevel::LevelCatalogue::FindLevel(*state, level);
         ASSERT_TRUE(chosen) << level;
         Script::TrafficRuleSystem::TrafficLightVisualController::SeedRandom(kLightSeed);
-        engine::PlayerPrefs::SetInt(SaveKeys::SelectedState, state->id);
-        state->SelectCurrentLevel(chosen);
-        ASSERT_TRUE(world->LoadSceneNow("gameScene"));
+        // The level card's pick, handed to the game scene's load.
+        const Script::LicenseLevel::LevelSelection pick{engine::AssetRef<Script::LicenseLevel::LevelStateData>(state),
+                                                        chosen};
+        ASSERT_TRUE(world->LoadSceneNow("gameScene", engine::LoadSceneMode::Single, pick));
         auto* spawner = world->FindObjectOfType<Script::LicenseLevel::VehicleSpawner>(true);
         ASSERT_NE(spawner, nullptr);
         engine::GameObject* vehicle = spawner->instantiatedSelectedVehicle.Get();

@@ -188,6 +188,20 @@ TEST_F(PausePanelTest, RestartAndBackGoThroughTheSceneFlow) {
     EXPECT_EQ(flow->returns, 1);
 }
 
+TEST_F(PausePanelTest, WithoutASceneFlowRestartReloadsTheSceneWithWhatItsLoadWasGiven) {
+    std::vector<int> given;  // the argument each rebuilt scene's load carried
+    world().SetSceneBuilder([&given](const std::string&, engine::World&, engine::Scene& scene) {
+        const int* argument = scene.LoadArgument<int>();
+        given.push_back(argument ? *argument : -1);
+        return true;
+    });
+    world().activeScene().loadArgument = 7;  // e.g. the level a game scene plays
+    OpenPausePanel();
+    TapOn(settingsUi->restartBtn->gameObject());
+    Step();
+    EXPECT_EQ(given, std::vector<int>{7});
+}
+
 TEST_F(PausePanelTest, TutorialLevelHasNoPauseButton) {
     engine::GameObject* holder = world().CreateObject("LevelData");
     holder->AddComponent<FakeLevel>()->tutorial = true;

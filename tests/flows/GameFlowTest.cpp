@@ -27,6 +27,8 @@
 #include "menu/MainMenuFlow.h"
 #include "menu/SceneConstants.h"
 #include "progression/LevelGroupController.h"
+#include "progression/LevelSelection.h"
+#include "progression/LevelSetter.h"
 #include "rules/PlayerGameManager.h"
 #include "selection/LevelSelectionUI.h"
 #include "selection/StateSelectionUI.h"
@@ -220,6 +222,42 @@ TEST_F(GameFlowTest, LeavingALevelForTheLevelListOpensTheLevelListNotTheMainView
     EXPECT_TRUE(LoadingPanelShown());
     StepSeconds(1.2f);
     EXPECT_FALSE(LoadingPanelShown());
+}
+
+// The level card's pick reaches the game scene with its load, and the tutorial's "next level"
+// hands the level after it to the next load the same way.
+TEST_F(GameFlowTest, TheTutorialsNextLevelButtonHandsTheLevelAfterItToTheGameScenesLoad) {
+    using Script::LicenseLevel::LevelSelection;
+    using Script::LicenseLevel::LevelSetter;
+    ReachMainMenu();
+    PlayLevel("Open Ground");
+    Step();
+    const LevelSelection* handed = world->activeScene().LoadArgument<LevelSelection>();
+    ASSERT_NE(handed, nullptr) << "the card hands its pick to the scene's load";
+    EXPECT_EQ(handed->level->levelName, "Open Ground");
+    EXPECT_EQ(handed->state->stateName, "Delhi");
+    ASSERT_NE(LevelSetter::GetInstance(), nullptr);
+    EXPECT_TRUE(LevelSetter::GetInstance()->selection() == *handed);
+    StepSeconds(1.2f);
+
+    // The tutorial's own drive is tried in tests/hints; here it is passed at once.
+    GlobalTrafficRuleEventHandler::Instance()->OnLevelSuccessCall();
+    engine::ui::Button* next = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] { return (next = ButtonBoundTo("GameoverUIHandler", "LoadNextLevel")) != nullptr; }, 5.0f))
+        << "the tutorial-complete panel offers the next level";
+    Step(30);
+    Tap(next);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const LevelSetter* setter = LevelSetter::GetInstance();
+            return setter && setter->selection() && setter->selection().level->levelName == "Practice Ground";
+        },
+        3.0f))
+        << "the next scene plays the level after the tutorial";
+    Step();
+    EXPECT_EQ(ActiveLayout(), 1) << "Practice Ground's layout";
+    EXPECT_EQ(SelectedLevel(), "Practice Ground") << "the shared records follow for the menu";
 }
 
 TEST_F(GameFlowTest, TheTransitionSceneShowsTheLevelThenGoesOnToIt) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,16 +223,53 @@ TEST_F(SceneLoaderTest, AStartInAnotherSceneRestartsThatScene) {
     EXPECT_EQ(builds["gameScene"], 2);
 }
 
+// A level's request carries its selection into the scene's load; the loader keeps it for a
+// restart, drops it with a refused request, and a scene asked for without one gets none.
+TEST_F(SceneLoaderTest, ALevelsSelectionTravelsWithItsRequestIntoTheSceneAndARestart) {
+    using Script::LicenseLevel::LevelSelection;
+    using LevelRef = Script::LicenseLevel::LevelStateData::LevelRef;
+    auto level = [](const char* name) {
+        auto l = std::make_shared<Script::LicenseLevel::LicenseLevelDataScriptable>();
+        l->levelName = name;
+        return LevelSelection{{}, LevelRef(l)};
+    };
+    std::vector<std::string> handed;  // what each built scene's load was given
+    auto record = [&handed](engine::World&, engine::Scene& scene) {
+        const auto* selection = scene.LoadArgument<LevelSelection>();
+        handed.push_back(selection ? selection->level->levelName : "none");
+    };
+    hooks["gameScene"] = record;
+    hooks["Main_Menu_template"] = record;
+
+    const LevelSelection ring = level("Ring Road");
+    loader->RequestSceneLoad(SceneConstants::GameScene, true, ring);
+    loader->RequestSceneLoad(SceneConstants::MainMenu, true, level("Old City"));  // dropped: one at a time
+    EXPECT_TRUE(loader->requestedSelection() == ring);
+    Step(2);
+    EXPECT_TRUE(loader->currentSelection() == ring);
+    EXPECT_FALSE(loader->requestedSelection()) << "the request is done";
+
+    loader->RestartGame();
+    Step(2);
+    loader->RequestSceneLoad(SceneConstants::MainMenu, true);
+    Step(2);
+    EXPECT_FALSE(loader->currentSelection()) << "the menu plays no level";
+    EXPECT_EQ(handed, (std::vector<std::string>{"Ring Road", "Ring Road", "none"}));
+}
+
 // The result screens' ways out, with and without a scene loader.
 TEST_F(SceneLoaderTest, ResultScreensLoadThroughTheLoaderWhileThereIsOne) {
-    Script::LicenseLevel::LicenseLevelDataScriptable level;
+    // The level's record, and the selection the result screens hand its scene.
+    const auto owned = std::make_shared<Script::LicenseLevel::LicenseLevelDataScriptable>();
+    Script::LicenseLevel::LicenseLevelDataScriptable& level = *owned;
+    const Script::LicenseLevel::LevelSelection selection{{}, Script::LicenseLevel::LevelStateData::LevelRef(owned)};
     level.levelName = "Ring Road";
     level.sceneToLoad = SceneConstants::GameScene;
     level.levelImage = "cards/ring";
     ASSERT_TRUE(ResultScreenExits::HasSceneRequest());
 
-    EXPECT_TRUE(ResultScreenExits::LoadLevelScene(level));
-    EXPECT_TRUE(ResultScreenExits::LoadLevelScene(level)) << "a second tap";
+    EXPECT_TRUE(ResultScreenExits::LoadLevelScene(selection));
+    EXPECT_TRUE(ResultScreenExits::LoadLevelScene(selection)) << "a second tap";
     EXPECT_EQ(Script::LicenseLevel::MenuHandOver::imageLoad, "cards/ring");
     Step(2);
     EXPECT_EQ(builds["gameScene"], 1) << "serialised like every request";
@@ -243,7 +281,7 @@ TEST_F(SceneLoaderTest, ResultScreensLoadThroughTheLoaderWhileThereIsOne) {
     EXPECT_EQ(MainMenuCommunicator::UIViewToLoad, static_cast<int>(EUIName::LevelSelection));
 
     level.sceneToLoad = 12;
-    EXPECT_FALSE(ResultScreenExits::LoadLevelScene(level));
+    EXPECT_FALSE(ResultScreenExits::LoadLevelScene(selection));
     EXPECT_EQ(Count(LogLevel::Error, "names scene 12"), 1);
 }
 
@@ -251,9 +289,12 @@ TEST_F(SceneLoaderTest, WithoutTheLoaderResultScreensLoadDirectly) {
     engine::Destroy(loader);
     Step();
     EXPECT_FALSE(ResultScreenExits::HasSceneRequest()) << "the loader took its request away";
-    Script::LicenseLevel::LicenseLevelDataScriptable level;
+    // The level's record, and the selection the result screens hand its scene.
+    const auto owned = std::make_shared<Script::LicenseLevel::LicenseLevelDataScriptable>();
+    Script::LicenseLevel::LicenseLevelDataScriptable& level = *owned;
+    const Script::LicenseLevel::LevelSelection selection{{}, Script::LicenseLevel::LevelStateData::LevelRef(owned)};
     level.sceneToLoad = SceneConstants::GameScene;
-    EXPECT_TRUE(ResultScreenExits::LoadLevelScene(level));
+    EXPECT_TRUE(ResultScreenExits::LoadLevelScene(selection));
     Step();
     EXPECT_EQ(Active(), "gameScene");
 }

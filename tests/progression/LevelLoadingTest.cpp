@@ -64,6 +64,53 @@ TEST_F(LevelLoadingTest, TheSetterTakesTheSelectedLevelsLayoutBeforeTheManagerHa
     EXPECT_EQ(setter->GetReceivedLevelID(), 7);
 }
 
+// The level the game scene's load was handed wins over what the shared records say, and the
+// scene's progression service is told: its state becomes current (and stored), its level selected.
+TEST_F(LevelLoadingTest, TheSetterPlaysTheLevelItsScenesLoadWasHandedAndTheManagerFollows) {
+    auto other = std::make_shared<LevelStateData>();
+    other->stateName = "Goa";
+    other->id = 1;
+    for (const auto& [name, index] : {std::pair{"Beach Road", 4}, std::pair{"Fort", 5}}) {
+        auto level = std::make_shared<LicenseLevelDataScriptable>();
+        level->levelName = name;
+        level->levelIndex = index;
+        other->levelInfos.emplace_back(level);
+    }
+    manager->levelInfos.emplace_back(other);
+    Choose(0);  // the records still name Delhi's first level
+    const LevelSelection handed{LevelUnlockManager::StateRef(other), other->levelInfos[1]};
+    world.activeScene().loadArgument = handed;  // the scene was loaded with the pick
+
+    auto* setter = world.CreateObject("LevelSetter")->AddComponent<LevelSetter>();
+    EXPECT_EQ(setter->receivedLevelID, 5) << "the handed level's layout";
+    EXPECT_TRUE(setter->selection() == handed);
+    EXPECT_TRUE(LevelSetter::Playing() == handed) << "the scene's other parts get the same record";
+    EXPECT_EQ(manager->_currentSelectedStateData.Get(), other.get());
+    EXPECT_EQ(manager->GetCurrentLevelData().Get(), other->levelInfos[1].Get());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SaveKeys::SelectedState, -1), 1) << "stored as a state pick is";
+    EXPECT_EQ(LevelSetter::Playing().Next().level.Get(), other->levelInfos[1].Get())
+        << "after the last level of its state, the next level is that level again";
+}
+
+TEST_F(LevelLoadingTest, AHandedLevelOfAStateTheManagerDoesNotListIsPlayedButChangesNoProgress) {
+    LogLines log;
+    Choose(1);
+    auto stray = std::make_shared<LevelStateData>();
+    stray->stateName = "Nowhere";
+    auto level = std::make_shared<LicenseLevelDataScriptable>();
+    level->levelName = "Lost Lane";
+    level->levelIndex = 9;
+    stray->levelInfos.emplace_back(level);
+    world.activeScene().loadArgument = LevelSelection{LevelUnlockManager::StateRef(stray), stray->levelInfos[0]};
+
+    auto* setter = world.CreateObject("LevelSetter")->AddComponent<LevelSetter>();
+    EXPECT_EQ(setter->receivedLevelID, 9);
+    EXPECT_EQ(manager->_currentSelectedStateData.Get(), state.get()) << "the manager keeps its state";
+    EXPECT_EQ(manager->GetCurrentLevelData().Get(), Level(1).Get());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("does not list"), std::string::npos) << log.Errors()[0];
+}
+
 TEST_F(LevelLoadingTest, TheFirstFrameActivatesOnlyTheChosenLayoutThenArmsParkingForIt) {
     Choose(2);  // 'Ring Road', layout 1
     world.CreateObject("LevelSetter")->AddComponent<LevelSetter>();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "progression/CurrentLevel.h"
 #include "shell/SaveKeys.h"
 #include "tests/engine/prefs/LogLines.h"
 #include "tests/progression/ProgressionFixture.h"
@@ -53,8 +52,9 @@ TEST_F(LevelUnlockTest, FirstRunStoresEveryLevelLockedExceptTheDefaultOnes) {
 class CreationReader : public engine::Component {
 public:
     void Awake() override {
-        state = Script::LicenseLevel::CurrentLevel::State();
-        level = Script::LicenseLevel::CurrentLevel::Get();
+        const Script::LicenseLevel::LevelSelection current = LevelUnlockManager::Instance()->CurrentSelection();
+        state = current.state.Get();
+        level = current.level;
     }
     const LevelStateData* state = nullptr;
     LevelRef level;

@@ -371,3 +371,30 @@ TEST(ButtonGroup, TurnsInteractionAndOpacityTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace game_scene_test;
+using namespace Script::LicenseLevel;
+
+// The result screens' ways on hand the level they load to its scene: the one the level setter
+// read (retry) or the one after it (next level), whatever the shared records say meanwhile.
+TEST_F(ResultScreenTest, RetryAndNextLevelHandTheirLevelToTheScenesLoad) {
+    Start(1, false);
+    world.activeScene().loadArgument = LevelSelection{LevelUnlockManager::StateRef(state), Level(1)};
+    world.CreateObject("LevelSetter")->AddComponent<LevelSetter>();
+    std::vector<std::string> handed;  // the level each load was given
+    world.SetSceneBuilder([&handed](const std::string&, engine::World&, engine::Scene& scene) {
+        const auto* selection = scene.LoadArgument<LevelSelection>();
+        handed.push_back(selection && *selection ? selection->level->levelName : "none");
+        return true;
+    });
+    state->SelectCurrentLevel(Level(3));  // a stray change of the shared record is not what plays
+
+    results->RestartLevel();
+    results->LoadNextLevel();
+    Frames(1);
+    EXPECT_EQ(handed, (std::vector<std::string>{"Market Road", "Ring Road"}));
+}
+
+}  // namespace

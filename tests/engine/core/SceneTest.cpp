@@ -85,3 +85,35 @@ TEST(Scenes, BadRequestsAreReportedNotFatal) {
     Log::SetCapture(nullptr);
     EXPECT_EQ(errors.size(), 3u);
 }
+
+namespace {
+// Reads the argument its scene's load was given, the way a level component does in its Awake.
+struct ArgumentReader : Component {
+    static inline std::vector<int> seen;
+    void Awake() override {
+        const Scene* s = gameObject().scene();
+        const int* value = s ? s->LoadArgument<int>() : nullptr;
+        seen.push_back(value ? *value : -1);
+    }
+};
+}  // namespace
+
+TEST(Scenes, ALoadsArgumentReachesOnlyThatScenesComponentsWhileTheyAreCreated) {
+    World w;
+    w.SetBuildList({"Menu", "Game"});
+    w.SetSceneBuilder([](const std::string& name, World& world, Scene& s) {
+        world.CreateObject(name + "Root", &s)->AddComponent<ArgumentReader>();
+        return true;
+    });
+    ArgumentReader::seen.clear();
+    ASSERT_TRUE(w.LoadSceneNow("Menu", LoadSceneMode::Single, 7));
+    ASSERT_TRUE(w.LoadScene(1, LoadSceneMode::Single, 42));
+    w.Step(1.0f / 60);
+    ASSERT_TRUE(w.LoadScene("Game"));  // given nothing: the last load's argument does not stay
+    w.Step(1.0f / 60);
+    ASSERT_TRUE(w.LoadScene("Menu", LoadSceneMode::Single, std::string("not an int")));
+    w.Step(1.0f / 60);
+    EXPECT_EQ(ArgumentReader::seen, (std::vector<int>{7, 42, -1, -1})) << "of another type reads as none";
+    EXPECT_EQ(w.activeScene().LoadArgument<std::string>() ? *w.activeScene().LoadArgument<std::string>() : "",
+              "not an int");
+}
