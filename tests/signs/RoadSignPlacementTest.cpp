@@ -140,7 +140,13 @@ TEST_F(LevelSignsTest, NoSignStandsOnADrivingLineInABayOrOnTheRoadAndEveryKindIs
         for (const auto* bay : layout.GetComponentsInChildren<Script::TrafficRuleSystem::ParkingPoints>())
             bays.push_back(bay->GetComponent<engine::BoxCollider>());
         for (const Signs::RoadSign* s : Signs()) {
-            if (UnderABay(s->gameObject())) continue;  // a bay's own sign at its far corner
+            if (UnderABay(s->gameObject())) {
+                // A bay's own sign at its far corner: on the kerb beside a bay at the roadside.
+                const glm::vec2 at = Flat(s->transform().position());
+                EXPECT_LT(roadside.RoadAt(at), 0) << "a bay's sign is not in the road";
+                EXPECT_LT(roadside.JunctionAt(at), 0);
+                continue;
+            }
             SCOPED_TRACE(s->sign + " at " + std::to_string(s->transform().position().x) + ", " +
                          std::to_string(s->transform().position().z));
             kinds.insert(s->sign);
