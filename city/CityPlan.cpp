@@ -48,6 +48,8 @@ std::vector<std::string> CityPlan::Problems() const {
     if (!problems.empty()) return problems;  // the block checks below need a sane grid
     CheckBlocks(*this, lots, "lots", problems);
     CheckBlocks(*this, parks, "parks", problems);
+    CheckBlocks(*this, schools, "schools", problems);
+    CheckBlocks(*this, hospitals, "hospitals", problems);
     for (std::size_t i = 0; i < driveways.size(); ++i)
         if (!(driveways[i].width >= 2.0f && driveways[i].width <= blockSize))
             problems.push_back(fmt::format("driveways[{}].width = {}: must be 2..{} m", i, driveways[i].width,
@@ -74,6 +76,8 @@ void CityPlan::Describe(engine::Fields<CityPlan>& f) {
     f("lots", &CityPlan::lots);
     f("parks", &CityPlan::parks);
     f("driveways", &CityPlan::driveways);
+    f("schools", &CityPlan::schools);
+    f("hospitals", &CityPlan::hospitals);
 }
 
 }  // namespace city

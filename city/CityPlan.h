@@ -42,9 +42,15 @@ struct CityPlan {
     std::vector<std::vector<int>> lots;   // blocks [column, row] paved instead of built up
     std::vector<std::vector<int>> parks;  // blocks [column, row] left as parks
     std::vector<Driveway> driveways;
+    // Blocks [column, row] with a school or a hospital: the streets around them get the warning
+    // and information signs that say so (the houses stay as they are).
+    std::vector<std::vector<int>> schools;
+    std::vector<std::vector<int>> hospitals;
 
     // Kerb width: fixed by the kerb mesh.
     static constexpr float kKerb = 0.25f;
+    // Top of the pavement slabs above the road (what a wheel climbs onto; street furniture stands on it).
+    static constexpr float kPavementHeight = 0.15f;
 
     float HalfRoad() const { return roadWidth * 0.5f; }
     // Half size of a junction square: the road, kerb and pavement on each side (the corners of a

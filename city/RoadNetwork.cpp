@@ -21,7 +21,7 @@ constexpr std::array<glm::vec4, 10> kWalls = {
     glm::vec4(0.78f, 0.86f, 0.84f, 1)};
 
 // Pavement slabs: the height a wheel climbs onto.
-constexpr float kPavementHeight = 0.15f;
+constexpr float kPavementHeight = CityPlan::kPavementHeight;
 // Tree trunks: what a car that leaves the road runs into.
 constexpr glm::vec3 kTrunk{0.35f, 2.5f, 0.35f};
 

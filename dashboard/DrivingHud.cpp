@@ -28,19 +28,8 @@ using Script::TrafficRuleSystem::SpeedRule;
 using Script::TrafficRuleSystem::TrafficLightVisualController;
 
 namespace {
-// The limit a stretch sets: its speed rule that fails above a speed ("GreaterThan n must be
-// false"); 0 when it has none.
-int SpeedLimitOf(const RulesManager& rules) {
-    int limit = 0;
-    for (const auto& ref : rules.setOfRulesToFollow) {
-        const auto* speed = dynamic_cast<const SpeedRule*>(ref.Get());
-        if (!speed || speed->numberType != Script::TrafficRuleSystem::ENumberType::GreaterThan ||
-            speed->conditionToBeCorrect || speed->speed <= 0)
-            continue;
-        limit = limit == 0 ? speed->speed : std::min(limit, speed->speed);
-    }
-    return limit;
-}
+// The limit a stretch sets (0 when it has none).
+int SpeedLimitOf(const RulesManager& rules) { return SpeedRule::LimitOf(rules.setOfRulesToFollow); }
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -14,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "signs/SignArt.h"
+#include "signs/SignVariant.h"
 #include "signs/VectorPicture.h"
 
 namespace Signs {
@@ -48,6 +51,27 @@ std::vector<glm::vec2> Outline(const VectorPicture& pic) {
         out = {{0.5f - hx, 0.5f - hy}, {0.5f + hx, 0.5f - hy}, {0.5f + hx, 0.5f + hy}, {0.5f - hx, 0.5f + hy}};
     }
     return out;
+}
+
+// One texture per picture and size while any sign shows it (a level shows the same limit, stop and
+// parking plates many times). Painted on first upload.
+std::shared_ptr<engine::Texture> PlateTexture(const std::string& sign, const SignVariant& variant, int px) {
+    static std::map<std::string, std::weak_ptr<engine::Texture>> shared;
+    const std::string key = sign + variant.Suffix() + "@" + std::to_string(px);
+    if (auto kept = shared[key].lock()) return kept;
+    for (auto it = shared.begin(); it != shared.end();) it = it->second.expired() ? shared.erase(it) : std::next(it);
+    auto texture = engine::Texture::Painted(px, px, [sign, variant, px] {
+        engine::Image image(px, px);
+        const VectorPicture* pic = SignArt::Find(sign, false);
+        if (!pic) return image;
+        const std::vector<std::uint8_t>* rgba =
+            variant.plain() ? SignArt::Pixels(sign, {px, px})
+                            : &SignArt::Pixels(sign + variant.Suffix(), variant.Apply(*pic), {px, px});
+        if (rgba && rgba->size() == static_cast<std::size_t>(px) * px * 4) std::memcpy(image.data(), rgba->data(), rgba->size());
+        return image;
+    }, false);
+    shared[key] = texture;
+    return texture;
 }
 
 }  // namespace
@@ -97,16 +121,16 @@ void RoadSign::Build() {
     auto* renderer = plate->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(b.Build("road_sign_plate"));
 
-    const int px = std::clamp(texturePixels, 32, 1024);
-    const std::vector<std::uint8_t>* rgba = pic ? SignArt::Pixels(sign, {px, px}) : nullptr;
-    if (!rgba) {
-        if (!pic) engine::Log::Error("RoadSign on '{}': '{}' is not a sign; the plate stays blank", name(), sign);
+    if (!pic) {
+        engine::Log::Error("RoadSign on '{}': '{}' is not a sign; the plate stays blank", name(), sign);
         return;
     }
-    engine::Image image(px, px);
-    std::memcpy(image.data(), rgba->data(), rgba->size());
+    if (!SignVariant::IsKnownArrow(arrow))
+        engine::Log::Error("RoadSign on '{}': arrow '{}' is none of left, right, ahead; the arrow stays straight",
+                           name(), arrow);
+    SignVariant variant{std::clamp(number, 0, 999), SignVariant::IsKnownArrow(arrow) ? arrow : std::string()};
     // Outside the painted shape the texture is transparent black; the outline keeps it off the plate.
-    renderer->material().SetMainTexture(engine::Texture::FromImage(std::move(image), false));
+    renderer->material().SetMainTexture(PlateTexture(sign, variant, std::clamp(texturePixels, 32, 1024)));
     textured_ = true;
 }
 
@@ -115,6 +139,8 @@ void RoadSign::Describe(engine::Fields<RoadSign>& f) {
     f("plateSize", &RoadSign::plateSize);
     f("plateHeight", &RoadSign::plateHeight);
     f("texturePixels", &RoadSign::texturePixels);
+    f("number", &RoadSign::number);
+    f("arrow", &RoadSign::arrow);
 }
 
 ZEN_COMPONENT(RoadSign);

@@ -4,6 +4,13 @@
 // sign always looks as it does in the road-sign study). The plate faces the object's +Z (turn the
 // object to face the traffic it is meant for); its outline follows the sign's frame (disc,
 // triangle, octagon or box). An unknown id is logged and leaves a blank grey plate.
+//
+// `number` and `arrow` draw a variant of the sign's picture (SignVariant): the speed-limit sign
+// with the stretch's own limit, the direction sign with the way the road goes.
+//
+// The plate's texture is painted on its first upload, so a run that draws nothing (headless) never
+// paints one; signs showing the same picture at the same size share one texture, mipmapped (the
+// face stays steady when small and far away).
 
 #include <string>
 
@@ -19,6 +26,8 @@ public:
     float plateSize = 0.75f;     ///< m, the plate's width; must be > 0
     float plateHeight = 2.2f;    ///< m, from the ground to the plate's centre
     int texturePixels = 256;     ///< the plate texture's width, 32..1024
+    int number = 0;              ///< the number the picture shows instead of its own (0: as drawn)
+    std::string arrow;           ///< "", "ahead", "left", "right": the direction arrow's way
 
     void Start() override;
     // Builds (again) the post and plate children.

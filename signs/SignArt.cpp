@@ -66,6 +66,18 @@ const std::vector<std::uint8_t>* SignArt::Pixels(const std::string& pictureId, g
     return &it->second;
 }
 
+const std::vector<std::uint8_t>& SignArt::Pixels(const std::string& key, const VectorPicture& picture,
+                                                 glm::ivec2 px) {
+    px = glm::clamp(px, glm::ivec2(1), glm::ivec2(SignPainter::kMaxPixels));
+    const std::string k = Key(key, px);
+    auto it = C().pixels.find(k);
+    if (it == C().pixels.end()) {
+        if (C().pixels.size() >= kMaxKept) C().pixels.clear();
+        it = C().pixels.emplace(k, SignPainter::Paint(picture, px.x, px.y)).first;
+    }
+    return it->second;
+}
+
 std::string SignArt::Sprite(const std::string& pictureId, glm::ivec2 px) {
     px = glm::clamp(px, glm::ivec2(1), glm::ivec2(SignPainter::kMaxPixels));
     const std::vector<std::uint8_t>* rgba = Pixels(pictureId, px);

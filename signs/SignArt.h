@@ -25,6 +25,10 @@ public:
     static glm::ivec2 Fit(const VectorPicture& picture, glm::ivec2 box);
     // RGBA pixels of the picture at `pixels` (drawn or taken from the cache).
     static const std::vector<std::uint8_t>* Pixels(const std::string& pictureId, glm::ivec2 pixels);
+    // RGBA pixels of a picture made in code (a variant of a sign, see SignVariant), drawn once and
+    // kept under `key` (which must name the picture uniquely, e.g. the sign id and the variant).
+    static const std::vector<std::uint8_t>& Pixels(const std::string& key, const VectorPicture& picture,
+                                                   glm::ivec2 pixels);
     // Forgets the drawn pictures (tests; content reloads).
     static void Clear();
 };

@@ -39,6 +39,15 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, bool repeat) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<Image()> paint, bool repeat) {
+    auto t = std::make_shared<Texture>();
+    t->width_ = width > 0 ? width : 1;
+    t->height_ = height > 0 ? height : 1;
+    t->paint_ = std::move(paint);
+    t->repeat_ = repeat;
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& contentPath) {
     auto& cache = Cache();
     if (auto it = cache.find(contentPath); it != cache.end()) return it->second;
@@ -86,6 +95,19 @@ void Texture::Release() {
 void Texture::Upload() {
     if (!GpuContext::Alive()) return;
     if (name_ && epoch_ == GpuContext::Epoch()) return;
+    if (paint_) {
+        Image painted = paint_();
+        paint_ = nullptr;
+        if (painted.width() == width_ && painted.height() == height_ && !painted.empty()) {
+            image_ = std::move(painted);
+        } else {
+            Log::Error("A painted texture of {}x{} got a {}x{} picture; it stays white", width_, height_,
+                       painted.width(), painted.height());
+            image_ = Image(width_, height_);
+            for (int y = 0; y < height_; ++y)
+                for (int x = 0; x < width_; ++x) image_.Set(x, y, {255, 255, 255, 255});
+        }
+    }
     name_ = 0;
     glGenTextures(1, &name_);
     epoch_ = GpuContext::Epoch();

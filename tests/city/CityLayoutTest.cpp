@@ -42,6 +42,8 @@ TEST(CityPlan, RefusesPlansThatCannotBeBuilt) {
         {[](CityPlan& p) { p.treeSpacing = 2; }, "treeSpacing = 2"},
         {[](CityPlan& p) { p.lots = {{3, 0}}; }, "lots[0] = [3, 0] is not a block"},
         {[](CityPlan& p) { p.parks = {{0}}; }, "parks[0] must be [column, row]"},
+        {[](CityPlan& p) { p.schools = {{0, 3}}; }, "schools[0] = [0, 3] is not a block"},
+        {[](CityPlan& p) { p.hospitals = {{1, 2, 3}}; }, "hospitals[0] must be [column, row]"},
         {[](CityPlan& p) { p.driveways = {{{10, 10}, 1}}; }, "driveways[0].width = 1"},
     };
     for (const Case& c : cases) {
