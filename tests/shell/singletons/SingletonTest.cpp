@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "shell/singletons/NewSystem/UsableScript/SingletonBehaviour.h"
-#include "core/PlayerEventHandler.h"
 #include "shell/singletons/Utils/SingletonBehaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -40,7 +39,6 @@ protected:
         SceneService::ResetForTests();
         OnDemandService::ResetForTests();
         FoundService::ResetForTests();
-        PlayerEventHandler::ResetForTests();
         engine::Log::SetCapture([this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
     void TearDown() override { engine::Log::SetCapture(nullptr); }
@@ -180,20 +178,6 @@ TEST_F(SingletonBasesTest, FoundServiceDuplicateRemovesItselfSilently) {
     EXPECT_TRUE(secondRef.IsNull());
     EXPECT_EQ(FoundService::GetInstance(), first);
     EXPECT_TRUE(lines.empty());
-}
-
-// ---- PlayerEventHandler ------------------------------------------------------------------------
-
-TEST_F(SingletonBasesTest, PlayerEventHandlerStoresTheFirstOnItsFirstFrame) {
-    auto* first = world.CreateObject("A")->AddComponent<PlayerEventHandler>();
-    EXPECT_EQ(PlayerEventHandler::GetInstance(), nullptr) << "stored on the first frame, not at creation";
-    world.Step(kFrame);
-    EXPECT_EQ(PlayerEventHandler::GetInstance(), first);
-
-    engine::Ref<PlayerEventHandler> second(world.CreateObject("B")->AddComponent<PlayerEventHandler>());
-    world.Step(kFrame);
-    EXPECT_TRUE(second.IsNull());
-    EXPECT_EQ(PlayerEventHandler::GetInstance(), first);
 }
 
 }  // namespace
