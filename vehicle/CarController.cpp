@@ -225,11 +225,11 @@ EngineInput CarController::ReadEngineInput() const {
             in.brake = source->BrakeReverse();
         }
     }
-    in.boostHeld = source && source->Boost();
+    in.boostHeld = Engine.EnableBoost && source && source->Boost();
     in.blockControl = BlockControl;
     in.health = EngineHealth();
     in.hasDriveWheels = !DriveWheels.empty();
-    if (in.hasDriveWheels) {
+    if (in.hasDriveWheels && Steer.TCS > 0) {
         float s = 0.0f;
         for (const engine::Wheel* w : DriveWheels) s += w->ForwardSlipNormalized();
         in.driveSlip = s / static_cast<float>(DriveWheels.size());

@@ -20,12 +20,13 @@ struct EngineInput {
     float startPedal = 0.0f;   // the accelerator as the command source gives it (0 without one)
     float accelerator = 0.0f;  // the pedals as the engine takes them: 0 without a command source
     float brake = 0.0f;        // or with control blocked; swapped in reverse with an automatic box
-    bool boostHeld = false;    // the boost button is down (false without a command source)
+    bool boostHeld = false;    // the boost button is down (read only for an engine with boost)
     bool blockControl = false;  // control is taken from the driver (boost is held but not spent)
     float health = 1.0f;       // engine health, 0..1; scales the accelerator
     // --- wheels
     bool hasDriveWheels = false;
-    float driveSlip = 0.0f;    // mean normalised forward slip of the driven wheels
+    float driveSlip = 0.0f;    // mean normalised forward slip of the driven wheels (read only
+                               // with traction control on)
     int turningWheels = 0;     // driven wheels whose collider is enabled ...
     float wheelRpm = 0.0f;     // ... and their mean RPM (signed, + forward)
     // --- gearbox and car
@@ -59,7 +60,7 @@ struct EngineState {
     float TCSMultiplayer = 1.0f;       // traction control's torque factor, 0..1
     bool InCutOff = false;             // the rev limiter is cutting
     float CutOffTimer = 0.0f;          // seconds of the cut left
-    float CurrentMotorTorque = 0.0f;   // torque factor for the drive wheels (curve × turbo × boost × TCS × governor)
+    float CurrentMotorTorque = 0.0f;   // drive torque factor: curve × turbo × boost × TCS × governor
 
     // One physics step of `dt` seconds. An engine that is off (and not starting) reads zero and
     // asks to be started when the accelerator is past half way; a running one goes through

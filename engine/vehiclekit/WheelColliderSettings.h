@@ -19,7 +19,7 @@ struct WheelColliderSettings {
     static constexpr float kMinMass = 0.01f;    // kg
     static constexpr float kMinRadius = 0.01f;  // m
 
-    float mass = 20.0f;                  ///< kg, >= kMinMass; with the radius, the wheel's inertia (½·m·r²)
+    float mass = 20.0f;                  ///< kg, >= kMinMass; with the radius the inertia, ½·m·r²
     float radius = 0.3f;                 ///< m, >= kMinRadius
     float wheelDampingRate = 0.25f;      ///< N·m·s/rad, >= 0: torque that slows the wheel's spin
     float suspensionDistance = 0.3f;     ///< m, >= 0: suspension travel from full extension
