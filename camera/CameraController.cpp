@@ -1,9 +1,10 @@
 // CameraController, in five files along its sections:
-//   CameraController.cpp           binding: the car, its input, its events, the pivots, the camera
+//   CameraController.cpp           binding (the car, its input, its events, the pivots, the camera)
+//                                  and the late frame that runs the follow
 //   CameraControllerViews.cpp      the views: choosing one, applying it, easing into it
 //   CameraControllerTarget.cpp     what the camera reads of the car: pose, target point, ground
-//   CameraControllerFollow.cpp     every step and late frame: turning (look-around, reverse
-//                                  swing), pivots, position, field of view, shake
+//   CameraControllerFollow.cpp     the follow: turning (look-around, reverse swing), pivots,
+//                                  position, field of view, shake; the per-step speed change
 //   CameraControllerObstacles.cpp  the pull-in in front of walls and the acceleration offset
 #include "camera/CameraController.h"
 
@@ -11,6 +12,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/PoseInterpolator.h"
@@ -197,6 +199,38 @@ void CameraController::OnCarReset() {
     transform().SetPosition(TargetPoint());
     const CameraPreset* preset = ActivePreset();
     if (preset && preset->EnableRotation && !IsLookAroundHeld()) UpdateActiveCamera(true);
+}
+
+// ---- every step -------------------------------------------------------------------------
+
+void CameraController::LateUpdate() {
+    if (!Vehicle()) {
+        // No car yet (or it went with a reload): look for the player's one, else wait.
+        engine::VehicleController* target = TargetVehicle.Get();
+        if (!target && carGate_.Due(gameObject().world())) target = FindPlayerVehicle(gameObject().world());
+        if (!target) {
+            if (!reportedNoCar_)
+                engine::Log::Info("CameraController on '{}': no player car to follow yet", name());
+            reportedNoCar_ = true;
+            return;
+        }
+        if (!Initialize(target)) return;
+    }
+    BindUserControl();
+    if (allowCameraCustomization) UpdateActiveCamera(true);
+    const CameraPreset* preset = ActivePreset();
+    if (!preset) return;
+
+    const float dt = engine::Time::deltaTime();
+    UpdateRotation(*preset, dt);
+    UpdatePivots(*preset, engine::Time::unscaledDeltaTime());
+    UpdatePosition(*preset);
+    UpdateFieldOfView(*preset, dt);
+    if (!IsSoftMoving()) {
+        softMove_ = {};
+        if (!CheckObstacles(*preset)) AccelerationOffset(*preset);
+    }
+    UpdateShake(*preset, dt);
 }
 
 void CameraController::Describe(engine::Fields<CameraController>& f) {

@@ -5,7 +5,6 @@
 
 #include "camera/CameraControllerRig.h"
 #include "camera/CameraMath.h"
-#include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -32,7 +31,7 @@ glm::quat Pitch(float degrees) { return glm::angleAxis(glm::radians(degrees), gl
 
 }  // namespace
 
-// ---- every step -------------------------------------------------------------------------
+// ---- the follow ---------------------------------------------------------------------------
 
 void CameraController::FixedUpdate() {
     engine::VehicleController* vehicle = Vehicle();
@@ -41,36 +40,6 @@ void CameraController::FixedUpdate() {
     const float speed = vehicle->CurrentSpeed;
     CarSpeedDelta += ((speed - PrevCarSpeed) - CarSpeedDelta) * Clamp01(preset->GForceLerp);
     PrevCarSpeed = speed;
-}
-
-void CameraController::LateUpdate() {
-    if (!Vehicle()) {
-        // No car yet (or it went with a reload): look for the player's one, else wait.
-        engine::VehicleController* target = TargetVehicle.Get();
-        if (!target && carGate_.Due(gameObject().world())) target = FindPlayerVehicle(gameObject().world());
-        if (!target) {
-            if (!reportedNoCar_)
-                engine::Log::Info("CameraController on '{}': no player car to follow yet", name());
-            reportedNoCar_ = true;
-            return;
-        }
-        if (!Initialize(target)) return;
-    }
-    BindUserControl();
-    if (allowCameraCustomization) UpdateActiveCamera(true);
-    const CameraPreset* preset = ActivePreset();
-    if (!preset) return;
-
-    const float dt = engine::Time::deltaTime();
-    UpdateRotation(*preset, dt);
-    UpdatePivots(*preset, engine::Time::unscaledDeltaTime());
-    UpdatePosition(*preset);
-    UpdateFieldOfView(*preset, dt);
-    if (!IsSoftMoving()) {
-        softMove_ = {};
-        if (!CheckObstacles(*preset)) AccelerationOffset(*preset);
-    }
-    UpdateShake(*preset, dt);
 }
 
 void CameraController::UpdateRotation(const CameraPreset& preset, float dt) {
