@@ -17,7 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/PoseInterpolator.h"
 #include "engine/vehiclekit/VehicleController.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "vehicle/CarController.h"
 
 using camera::rig::kIdentity;

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 using camera::Blend;
 using camera::rig::kIdentity;
