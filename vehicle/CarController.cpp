@@ -16,10 +16,6 @@
 
 namespace {
 using engine::Clamp01;
-// x chases y at rate r.
-float Chase(float x, float y, float rate, float dt) {
-    return x + (y - x) * Clamp01(rate * dt);
-}
 // The accelerator counts as released only when it is exactly zero (to float tolerance).
 bool IsZero(float x) {
     return std::abs(x) <= 8.0f * std::numeric_limits<float>::denorm_min();
@@ -209,105 +205,51 @@ void CarController::ReadCommands() {
 // ---- engine -------------------------------------------------------------------------------
 
 void CarController::EngineStep(float dt) {
+    const EngineEvents events = EngineState::Step(Engine, ReadEngineInput(), dt);
+    if (events.startWanted) StartEngine();
+    if (events.limiterTripped) PlayBackfireWithProbability();
+}
+
+EngineInput CarController::ReadEngineInput() const {
     const ICarControl* source = CarControl();
-    if (!EngineIsOn) {
-        if (!starting_) {
-            EngineRPM = 0.0f;
-            CurrentTurbo = 0.0f;
-            CurrentBrake = 0.0f;
-            CurrentAcceleration = 0.0f;
-            if (source && source->Acceleration() > 0.5f) StartEngine();
+    EngineInput in;
+    in.starting = starting_;
+    in.startPedal = source ? source->Acceleration() : 0.0f;
+    if (!EngineIsOn) return in;  // nothing else is read until it runs
+    if (source && !BlockControl) {
+        if (IsLocalVehicle && Gearbox.AutomaticGearBox && currentGear_ < 0) {
+            in.accelerator = source->BrakeReverse();
+            in.brake = source->Acceleration();
+        } else {
+            in.accelerator = source->Acceleration();
+            in.brake = source->BrakeReverse();
         }
-        return;
     }
-    // 1. commands
-    if (!source || BlockControl) {
-        CurrentAcceleration = 0.0f;
-        CurrentBrake = 0.0f;
-    } else if (IsLocalVehicle && Gearbox.AutomaticGearBox && currentGear_ < 0) {
-        CurrentAcceleration = source->BrakeReverse();
-        CurrentBrake = source->Acceleration();
-    } else {
-        CurrentAcceleration = source->Acceleration();
-        CurrentBrake = source->BrakeReverse();
-    }
-    // 2. traction control
-    TCSMultiplayer = 1.0f;
-    if (Steer.TCS > 0 && CurrentAcceleration > 0.1f && !DriveWheels.empty()) {
+    in.boostHeld = Engine.EnableBoost && source && source->Boost();
+    in.blockControl = BlockControl;
+    in.health = EngineHealth();
+    in.hasDriveWheels = !DriveWheels.empty();
+    if (in.hasDriveWheels && Steer.TCS > 0) {
         float s = 0.0f;
         for (const engine::Wheel* w : DriveWheels) s += w->ForwardSlipNormalized();
-        s /= static_cast<float>(DriveWheels.size());
-        TCSMultiplayer = Clamp01(-2.0f * (0.5f * Steer.TCS + s - 2.0f));
+        in.driveSlip = s / static_cast<float>(DriveWheels.size());
     }
-    // 3. engine health
-    CurrentAcceleration *= EngineHealth();
-    // 4. a limiter cut in progress
-    if (InCutOff) {
-        if (CutOffTimer > 0) {
-            CutOffTimer -= dt;
-            EngineRPM = Chase(EngineRPM, Engine.TargetCutOffRPM, Engine.RPMEngineToRPMWheelsFast, dt);
-        } else {
-            InCutOff = false;
-            EngineRPM = Engine.TargetCutOffRPM;
-        }
-    }
-    // 5. wheel speed
-    float wheelRpm = Engine.MinRPM;
-    int counted = 0;
     float sum = 0.0f;
     for (const engine::Wheel* w : DriveWheels) {
         if (w->wheelCollider && w->wheelCollider->enabled()) {
             sum += w->RPM();
-            ++counted;
+            ++in.turningWheels;
         }
     }
-    if (counted > 0) wheelRpm = sum / static_cast<float>(counted);
-    // 6. RPM
-    EngineLoad = 0.0f;
-    if (!InCutOff) {
-        float raw;
-        if (!Gearbox.HasRGear && currentGear_ == -1)
-            raw = 0.0f;
-        else if (wheelRpm * static_cast<float>(currentGear_) > 0 || InHandBrake)
-            raw = std::abs(wheelRpm) * std::abs(RatioOf(currentGear_));
-        else
-            raw = (EngineRPM + 1000.0f) * CurrentAcceleration;
-        TargetRPM = std::clamp(raw, Engine.MinRPM, Engine.MaxRPM);
-        const float rate = (std::abs(CurrentAcceleration) > 0.1f && TargetRPM > EngineRPM)
-                               ? Engine.RPMEngineToRPMWheelsFast
-                               : Engine.RPMEngineToRPMWheelsSlow;
-        EngineLoad = std::clamp(TargetRPM - EngineRPM, -300.0f, 300.0f) / 300.0f * CurrentAcceleration;
-        EngineRPM = Chase(EngineRPM, TargetRPM, rate, dt);
-    }
-    // 7. rev limiter
-    if (EngineRPM >= Engine.CutOffRPM) {
-        PlayBackfireWithProbability();
-        InCutOff = true;
-        CutOffTimer = Engine.CutOffTime;
-    }
-    // 8. turbo
-    if (Engine.EnableTurbo) {
-        const float r = Engine.CutOffRPM > 0 ? Clamp01(EngineRPM / Engine.CutOffRPM) : 0.0f;
-        const float target = (InChangeGear() || CurrentAcceleration < 0.2f) ? 0.0f : r;
-        const float rate = target > CurrentTurbo ? r * Engine.TurboIncreaseSpeed : Engine.TurboDecreaseSpeed;
-        CurrentTurbo = Chase(CurrentTurbo, target, rate, dt);
-    }
-    // 9. boost (never refilled)
-    if (Engine.EnableBoost && source && source->Boost() && BoostAmount > 0) {
-        InBoost = !BlockControl;
-        if (!BlockControl) BoostAmount = std::max(0.0f, BoostAmount - dt);
-    } else {
-        InBoost = false;
-    }
-    // Motor torque factor.
-    float governor = 1.0f;
-    if (Engine.SpeedLimit > 0)
-        governor =
-            Clamp01((CurrentSpeed - Engine.SpeedLimit) / (0.5f * Engine.SpeedLimit - Engine.SpeedLimit));
-    CurrentMotorTorque = Engine.MotorTorqueFromRpmCurve.Evaluate(EngineRPM / 1000.0f) *
-                         (1.0f + CurrentTurbo * Engine.TurboAdditionalTorque) *
-                         (InBoost ? 1.0f + Engine.BoostAdditionalPower : 1.0f) *
-                         (Steer.TCS > 0 ? TCSMultiplayer : 1.0f) * governor;
+    if (in.turningWheels > 0) in.wheelRpm = sum / static_cast<float>(in.turningWheels);
+    in.gear = currentGear_;
+    in.gearRatio = RatioOf(currentGear_);
+    in.hasReverseGear = Gearbox.HasRGear;
+    in.handBrake = InHandBrake;
+    in.changingGear = InChangeGear();
+    in.speed = CurrentSpeed;
+    in.tractionControl = Steer.TCS;
+    return in;
 }
 
 // ---- transmission -------------------------------------------------------------------------

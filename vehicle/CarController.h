@@ -4,13 +4,16 @@
 // reads (rules, hints, dashboard, camera).
 //
 // Every physics step, in this order: the vehicle readings (speed, slip angle, direction), the
-// engine (pedals, traction control, rev limiter, RPM, turbo, boost), the transmission (drag,
-// drive torque, shift timer, automatic gear choice), the brakes (hand brake, launch with both
-// pedals, anti-lock), the steering (speed limit, slew, drift help, yaw help) and the visual
-// steering wheel.
+// engine (EngineState: pedals, traction control, rev limiter, RPM, turbo, boost), the
+// transmission (drag, drive torque, shift timer, automatic gear choice), the brakes (hand brake,
+// launch with both pedals, anti-lock), the steering (speed limit, slew, drift help, yaw help)
+// and the visual steering wheel.
 //
 // The published members are plain readings; the gear is read with CurrentGear() and written
-// with SetCurrentGear(), which raises OnChangeGearAction only when the gear changes.
+// with SetCurrentGear(), which raises OnChangeGearAction only when the gear changes. The engine's
+// readings (EngineRPM, CurrentAcceleration, InCutOff, ...) are the fields of the car's
+// EngineState, shown here under their own names: the state is a private base rather than a
+// member so that the rules, the dashboard, the sound and the camera keep reading plain fields.
 
 #include <random>
 #include <vector>
@@ -25,11 +28,12 @@
 #include "engine/vehiclekit/Trailer.h"
 #include "engine/vehiclekit/VehicleController.h"
 #include "vehicle/EngineConfig.h"
+#include "vehicle/EngineState.h"
 #include "vehicle/GearboxConfig.h"
 #include "vehicle/ICarControl.h"
 #include "vehicle/SteerConfig.h"
 
-class CarController : public engine::VehicleController, public IVehicleTelemetry {
+class CarController : public engine::VehicleController, public IVehicleTelemetry, private EngineState {
 public:
     CarController();
     ~CarController() override;
@@ -61,27 +65,27 @@ public:
     int CurrentGearIndex() const { return currentGear_ + 1; }
     bool InChangeGear() const { return ChangeGearTimer > 0; }
     float ChangeGearTimer = 0.0f;
-    bool EngineIsOn = false;
-    float EngineRPM = 0.0f;
-    float TargetRPM = 0.0f;
+    using EngineState::EngineIsOn;
+    using EngineState::EngineRPM;
+    using EngineState::TargetRPM;
     float MaxRPM() const { return Engine.MaxRPM; }
     float MinRPM() const { return Engine.MinRPM; }
-    float EngineLoad = 0.0f;
-    float CurrentAcceleration = 0.0f;
-    float CurrentBrake = 0.0f;
-    float CurrentTurbo = 0.0f;
-    bool InBoost = false;
-    float BoostAmount = 0.0f;
-    float TCSMultiplayer = 1.0f;
+    using EngineState::EngineLoad;
+    using EngineState::CurrentAcceleration;
+    using EngineState::CurrentBrake;
+    using EngineState::CurrentTurbo;
+    using EngineState::InBoost;
+    using EngineState::BoostAmount;
+    using EngineState::TCSMultiplayer;
     bool ABSIsActive = false;
     bool InHandBrake = false;
     float HorizontalControl = 0.0f;
     float CurrentSteerAngle = 0.0f;
     float PrevSteerAngle = 0.0f;
     float EngineHealth() const;
-    float CurrentMotorTorque = 0.0f;
-    bool InCutOff = false;
-    float CutOffTimer = 0.0f;
+    using EngineState::CurrentMotorTorque;
+    using EngineState::InCutOff;
+    using EngineState::CutOffTimer;
     bool BlockControl = false;
     bool CanConnectTrailer = false;
     engine::Ref<engine::Trailer> NearestTrailer;
@@ -135,6 +139,8 @@ protected:
     void CarPhysicsStep();
     void ReadCommands();
     void EngineStep(float dt);
+    // What the engine sees of the controls, the driven wheels and the gearbox this step.
+    EngineInput ReadEngineInput() const;
     void TransmissionStep(float dt);
     void AutomaticGearSelection();
     void BrakeStep();

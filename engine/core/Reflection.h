@@ -46,6 +46,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -129,6 +130,10 @@ template <typename T, typename B>
 void* UpcastObject(void* object) {
     return static_cast<B*>(static_cast<T*>(object));
 }
+template <typename T, auto Member>
+void* LocateRecord(void* object) {
+    return &(static_cast<T*>(object)->*Member);
+}
 
 template <typename T>
 class Fields {
@@ -145,6 +150,15 @@ public:
         static_assert(std::is_base_of_v<B, T>);
         static_assert(Describable<B>, "Inherit<B>() needs B to have a static Describe(Fields<B>&)");
         table_.AddBase(&Fields<B>::Table().table_, &UpcastObject<T, B>);
+    }
+    // Adds the fields of a member record (a type with its own Describe) as this type's own,
+    // under the same keys: a component that keeps its authored values in a settings struct
+    // still reads them from its flat content (`f.Flatten<&WheelCollider::settings_>()`).
+    template <auto Member>
+    void Flatten() {
+        using V = std::remove_cvref_t<decltype(std::declval<T&>().*Member)>;
+        static_assert(Describable<V>, "Flatten<&T::m>() needs m's type to have a static Describe(Fields<V>&)");
+        table_.AddBase(&Fields<V>::Table().table_, &LocateRecord<T, Member>);
     }
 
     // Applies every known member of `j` to `obj`; unknown members are reported as errors when

@@ -71,16 +71,19 @@ WheelCollider::~WheelCollider() {
 }
 
 void WheelCollider::SetMass(float kg) {
-    mass_ = std::max(0.01f, kg);
+    settings_.mass = std::max(WheelColliderSettings::kMinMass, kg);
 }
 void WheelCollider::SetRadius(float m) {
-    radius_ = std::max(0.01f, m);
+    settings_.radius = std::max(WheelColliderSettings::kMinRadius, m);
 }
 void WheelCollider::SetWheelDampingRate(float v) {
-    wheelDampingRate_ = std::max(0.0f, v);
+    settings_.wheelDampingRate = std::max(0.0f, v);
 }
 void WheelCollider::SetSuspensionDistance(float m) {
-    suspensionDistance_ = std::max(0.0f, m);
+    settings_.suspensionDistance = std::max(0.0f, m);
+}
+void WheelCollider::SetForceAppPointDistance(float m) {
+    settings_.forceAppPointDistance = std::max(0.0f, m);
 }
 
 void WheelCollider::Wake() const {
@@ -120,6 +123,8 @@ void WheelCollider::ResetState() {
 }
 
 void WheelCollider::OnEnable() {
+    for (const std::string& problem : settings_.Clamp())
+        Log::Error("WheelCollider on '{}': {}", name(), problem);
     body_ = GetComponentInParent<Rigidbody>();
     if (!body_) {
         Log::Error("WheelCollider on '{}' has no Rigidbody on it or above it; it does nothing", name());
@@ -145,7 +150,7 @@ void WheelCollider::OnDisable() {
 
 bool WheelCollider::ComputeMount(const Rigidbody& rb) {
     // Pose of the mount relative to the body object, walking up the local transforms.
-    glm::vec3 lp = center_;
+    glm::vec3 lp = settings_.center;
     glm::quat lr(1, 0, 0, 0);
     const Transform* t = &transform();
     const Transform* top = &rb.transform();
@@ -154,7 +159,7 @@ bool WheelCollider::ComputeMount(const Rigidbody& rb) {
         lr = t->localRotation() * lr;
     }
     if (!t) {  // not below the body after all: use the world pose
-        mount_ = transform().TransformPoint(center_);
+        mount_ = transform().TransformPoint(settings_.center);
         mountRot_ = transform().rotation();
         return false;
     }
@@ -193,7 +198,7 @@ void WheelCollider::SolveGroup(Group& g, float dt) {
 }
 
 void WheelCollider::SpinFree(float dt, float inertia) {
-    omega_ += (motorTorque_ - wheelDampingRate_ * omega_) * dt / inertia;
+    omega_ += (motorTorque_ - settings_.wheelDampingRate * omega_) * dt / inertia;
     const float brake = brakeTorque_ * dt / inertia;
     omega_ = omega_ > 0 ? std::max(0.0f, omega_ - brake) : std::min(0.0f, omega_ + brake);
 }
@@ -209,12 +214,12 @@ bool WheelCollider::Sense(float dt) {
     if (!b.isActive()) return false;  // a sleeping car keeps its wheels as they were
 
     const glm::vec3 up = mountRot_ * glm::vec3(0, 1, 0);
-    const float travel = suspensionDistance_;
-    const float rayLength = travel + radius_;
+    const float travel = settings_.suspensionDistance;
+    const float rayLength = travel + settings_.radius;
     physics::PhysicsWorld* world = rb->physicsWorld();
     Contact& c = contact_;
     c = Contact{};
-    grounded_ = world && world->Raycast(mount_, -up, rayLength, &c.ground, groundMask_, false, rb);
+    grounded_ = world && world->Raycast(mount_, -up, rayLength, &c.ground, settings_.groundMask, false, rb);
     if (!grounded_) {
         compression_ = 0.0f;
         return true;
@@ -235,7 +240,7 @@ bool WheelCollider::Sense(float dt) {
         v -= ToGlm(c.other->getLinearVelocity() + c.other->getAngularVelocity().cross(relO));
     }
     const float compressionSpeed = -glm::dot(v, up);
-    const JointSpring& sp = suspensionSpring_;
+    const JointSpring& sp = settings_.suspensionSpring;
     float force = sp.spring * (x - sp.targetPosition * travel) + sp.damper * compressionSpeed;
     if (x > travel) {
         force += kBumpStopFactor * sp.spring * (x - travel);
@@ -259,7 +264,7 @@ void WheelCollider::PushSuspension(float dt) {
 }
 
 void WheelCollider::PrepareTyre(float dt) {
-    const float r = radius_;
+    const float r = settings_.radius;
     const float inertia = Inertia();
     Tyre& t = tyre_;
     t = Tyre{};
@@ -285,7 +290,7 @@ void WheelCollider::PrepareTyre(float dt) {
     const float fl = glm::length(f);
     t.f = fl > 1e-6f ? f / fl : glm::vec3(0, 0, 1);
     t.s = glm::cross(n, t.f);
-    t.cp = ground.point + up * forceAppPointDistance_;
+    t.cp = ground.point + up * settings_.forceAppPointDistance;
     auto effectiveMass = [&](const glm::vec3& dir) {
         float w = InverseMassAlong(b, t.cp, dir);
         if (other) w += InverseMassAlong(*other, t.cp, dir);
@@ -294,10 +299,10 @@ void WheelCollider::PrepareTyre(float dt) {
     t.mf = effectiveMass(t.f);
     t.ms = effectiveMass(t.s);
     // The limits follow the slip the tyre had: peak grip while it gripped, less once it slid.
-    t.longLimit = contact_.load * dt * forwardFriction_.Available(hit_.forwardSlip);
-    t.sideLimit = contact_.load * dt * sidewaysFriction_.Available(hit_.sidewaysSlip);
+    t.longLimit = contact_.load * dt * settings_.forwardFriction.Available(hit_.forwardSlip);
+    t.sideLimit = contact_.load * dt * settings_.sidewaysFriction.Available(hit_.sidewaysSlip);
     // The motor turns the wheel first; the ground and the brake then share out its spin.
-    omega_ += (motorTorque_ - wheelDampingRate_ * omega_) * dt / inertia;
+    omega_ += (motorTorque_ - settings_.wheelDampingRate * omega_) * dt / inertia;
     t.omega0 = omega_;
     t.brakeImpulse = brakeTorque_ * dt / r;
 }
@@ -317,7 +322,7 @@ void WheelCollider::IterateTyre(float dt) {
     // latest impulses in place and its own taken out: repeated, the wheels of a car agree.
     const float vx = glm::dot(v, t.f) - (t.mf > 0 ? t.jx / t.mf : 0.0f);
     const float vy = glm::dot(v, t.s) - (t.ms > 0 ? t.jy / t.ms : 0.0f);
-    const float r = radius_;
+    const float r = settings_.radius;
     const float rimMass = Inertia() / (r * r);
     const float momentum = t.mf * vx + rimMass * t.omega0 * r;
     float rolling = 0.0f;  // common speed of rim and ground if the tyre grips
@@ -344,7 +349,7 @@ void WheelCollider::IterateTyre(float dt) {
 void WheelCollider::FinishTyre(float dt) {
     const Tyre& t = tyre_;
     if (!t.on) return;
-    const float r = radius_;
+    const float r = settings_.radius;
     const float inertia = Inertia();
     if (t.sliding) {
         omega_ = t.omega0 - t.jx * r / inertia;
@@ -372,24 +377,15 @@ void WheelCollider::FinishTyre(float dt) {
 
 void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
     const glm::vec3 up = mountRot_ * glm::vec3(0, 1, 0);
-    const float drop =
-        std::clamp(suspensionDistance_ - (grounded_ ? compression_ : 0.0f), 0.0f, suspensionDistance_);
+    const float travel = settings_.suspensionDistance;
+    const float drop = std::clamp(travel - (grounded_ ? compression_ : 0.0f), 0.0f, travel);
     position = mount_ - up * drop;
     rotation = mountRot_ * glm::angleAxis(glm::radians(steerAngle_), glm::vec3(0, 1, 0)) *
                glm::angleAxis(glm::radians(spin_), glm::vec3(1, 0, 0));
 }
 
 void WheelCollider::Describe(Fields<WheelCollider>& f) {
-    f("mass", &WheelCollider::mass_);
-    f("radius", &WheelCollider::radius_);
-    f("wheelDampingRate", &WheelCollider::wheelDampingRate_);
-    f("suspensionDistance", &WheelCollider::suspensionDistance_);
-    f("forceAppPointDistance", &WheelCollider::forceAppPointDistance_);
-    f("center", &WheelCollider::center_);
-    f("suspensionSpring", &WheelCollider::suspensionSpring_);
-    f("forwardFriction", &WheelCollider::forwardFriction_);
-    f("sidewaysFriction", &WheelCollider::sidewaysFriction_);
-    f("groundMask", &WheelCollider::groundMask_);
+    f.Flatten<&WheelCollider::settings_>();
 }
 
 ZEN_COMPONENT(WheelCollider);

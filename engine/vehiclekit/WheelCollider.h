@@ -21,6 +21,10 @@
 // slip ratio, and the game's gearbox, ABS and traction control read both.
 //
 // Sign conventions: RPM > 0 rolls forward (+Z of the wheel), steerAngle > 0 turns right.
+//
+// The authored values (WheelColliderSettings: units and ranges) are kept apart from the state
+// a step changes; content sets them under their own keys, and they are brought into range when
+// the wheel is enabled. Bullet stays in the .cpp: this header only names btRigidBody.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -36,6 +40,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehiclekit/JointSpring.h"
+#include "engine/vehiclekit/WheelColliderSettings.h"
 #include "engine/vehiclekit/WheelFrictionCurve.h"
 #include "engine/vehiclekit/WheelHit.h"
 
@@ -48,25 +53,26 @@ public:
     WheelCollider();
     ~WheelCollider() override;
 
-    // Authored (units: kg, m, N·m·s/rad).
-    float mass() const { return mass_; }
+    // Authored (units and ranges: WheelColliderSettings). The setters keep the ranges.
+    const WheelColliderSettings& settings() const { return settings_; }
+    float mass() const { return settings_.mass; }
     void SetMass(float kg);
-    float radius() const { return radius_; }
+    float radius() const { return settings_.radius; }
     void SetRadius(float m);
-    float wheelDampingRate() const { return wheelDampingRate_; }
+    float wheelDampingRate() const { return settings_.wheelDampingRate; }
     void SetWheelDampingRate(float v);
-    float suspensionDistance() const { return suspensionDistance_; }
+    float suspensionDistance() const { return settings_.suspensionDistance; }
     void SetSuspensionDistance(float m);
-    float forceAppPointDistance() const { return forceAppPointDistance_; }
-    void SetForceAppPointDistance(float m) { forceAppPointDistance_ = m; }
-    const glm::vec3& center() const { return center_; }
-    void SetCenter(const glm::vec3& c) { center_ = c; }
-    JointSpring& suspensionSpring() { return suspensionSpring_; }
-    WheelFrictionCurve& forwardFriction() { return forwardFriction_; }
-    const WheelFrictionCurve& forwardFriction() const { return forwardFriction_; }
-    WheelFrictionCurve& sidewaysFriction() { return sidewaysFriction_; }
-    LayerMask groundMask() const { return groundMask_; }
-    void SetGroundMask(LayerMask m) { groundMask_ = m; }
+    float forceAppPointDistance() const { return settings_.forceAppPointDistance; }
+    void SetForceAppPointDistance(float m);
+    const glm::vec3& center() const { return settings_.center; }
+    void SetCenter(const glm::vec3& c) { settings_.center = c; }
+    JointSpring& suspensionSpring() { return settings_.suspensionSpring; }
+    WheelFrictionCurve& forwardFriction() { return settings_.forwardFriction; }
+    const WheelFrictionCurve& forwardFriction() const { return settings_.forwardFriction; }
+    WheelFrictionCurve& sidewaysFriction() { return settings_.sidewaysFriction; }
+    LayerMask groundMask() const { return settings_.groundMask; }
+    void SetGroundMask(LayerMask m) { settings_.groundMask = m; }
 
     // Commands (N·m, N·m, degrees). A change wakes a sleeping car.
     float motorTorque() const { return motorTorque_; }
@@ -134,18 +140,11 @@ private:
     bool ComputeMount(const Rigidbody& rb);
     void SpinFree(float dt, float inertia);
     void Wake() const;
-    float Inertia() const { return std::max(1e-4f, 0.5f * mass_ * radius_ * radius_); }
+    float Inertia() const {
+        return std::max(1e-4f, 0.5f * settings_.mass * settings_.radius * settings_.radius);
+    }
 
-    float mass_ = 20.0f;
-    float radius_ = 0.3f;
-    float wheelDampingRate_ = 0.25f;
-    float suspensionDistance_ = 0.3f;
-    float forceAppPointDistance_ = 0.0f;
-    glm::vec3 center_{0.0f};
-    JointSpring suspensionSpring_;
-    WheelFrictionCurve forwardFriction_{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
-    WheelFrictionCurve sidewaysFriction_{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
-    LayerMask groundMask_ = LayerMask(~(1u << 2));
+    WheelColliderSettings settings_;
 
     float motorTorque_ = 0.0f, brakeTorque_ = 0.0f, steerAngle_ = 0.0f;
 
