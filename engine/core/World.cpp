@@ -109,6 +109,7 @@ void World::RegisterComponent(Component* c) {
     c->bucket_ = it->second;
     c->serial_ = nextSerial_++;
     TypeBucket& bucket = buckets_[c->bucket_];
+    if (!added && bucket.items.empty()) ++bucketRefills_;
     bucket.items.push_back(c);
     if (bucket.phases & kPhaseFixedUpdate) fixedList_.push_back(c);
     if (bucket.phases & kPhaseUpdate) updateList_.push_back(c);
@@ -170,11 +171,14 @@ const std::vector<std::uint32_t>& World::MatchingBuckets(const TypeQuery& q) con
         else
             judge(b);
     }
-    std::erase_if(cache.unjudged, [&](std::uint32_t b) {
-        if (buckets_[b].items.empty()) return false;
-        judge(b);
-        return true;
-    });
+    if (cache.refills != bucketRefills_ && !cache.unjudged.empty()) {
+        cache.refills = bucketRefills_;
+        std::erase_if(cache.unjudged, [&](std::uint32_t b) {
+            if (buckets_[b].items.empty()) return false;
+            judge(b);
+            return true;
+        });
+    }
     return cache.matched;
 }
 

@@ -260,6 +260,7 @@ private:
         std::vector<std::uint32_t> matched;   // buckets whose type is a T
         std::vector<std::uint32_t> unjudged;  // buckets that were empty when looked at
         std::size_t judged = 0;               // buckets [0, judged) were looked at
+        std::uint64_t refills = 0;            // World::bucketRefills_ when `unjudged` was last looked at
     };
     const std::vector<std::uint32_t>& MatchingBuckets(const TypeQuery& q) const;
     std::uint64_t TypeGeneration(const TypeQuery& q) const;
@@ -284,6 +285,7 @@ private:
     std::vector<Component*> components_;  // creation order; nulls compacted after destruction
     std::vector<TypeBucket> buckets_;      // by exact type; never shrinks, so indices stay valid
     std::unordered_map<std::type_index, std::uint32_t> bucketOf_;
+    std::uint64_t bucketRefills_ = 0;  // times an emptied bucket got a component again
     mutable std::vector<QueryCache> queries_;  // by TypeQuery::id
     mutable std::vector<Component*> found_;  // AllOfType's answer, reused
     // Creation order; destroyed ones are nulled and compacted at the end of the frame.

@@ -22,6 +22,7 @@ struct INoisy {
     virtual ~INoisy() = default;
 };
 struct Parrot : Animal, INoisy {};
+struct Puppy : Dog {};
 // Searches for a Dog in the callback named by `when`, and in a routine it starts.
 struct Searcher : Component {
     std::string when;
@@ -76,6 +77,15 @@ TEST(FindByType, AnswersInCreationOrderAcrossDerivedTypesAndSkipsInactiveAndDest
     w.Step(0.0f);
     EXPECT_EQ(w.FindObjectsOfType<Dog>(true), std::vector<Dog*>{});
     EXPECT_EQ(w.FindObjectsOfType<Animal>(true), (std::vector<Animal*>{cat1, plain, cat2, parrot}));
+
+    // A type first asked for when none of it is left is still found when one comes back.
+    w.Destroy(g->AddComponent<Puppy>());
+    w.Step(0.0f);
+    EXPECT_EQ(w.FindObjectOfType<Puppy>(true), nullptr);
+    EXPECT_EQ(w.FindObjectsOfType<Dog>(true), std::vector<Dog*>{});
+    Puppy* puppy = g->AddComponent<Puppy>();
+    EXPECT_EQ(w.FindObjectOfType<Puppy>(), puppy);
+    EXPECT_EQ(w.FindObjectsOfType<Dog>(), std::vector<Dog*>{puppy});
 }
 
 TEST(FindByType, TheGenerationMovesOnEveryChangeAFindCouldSeeAndScansAreCounted) {
