@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -189,9 +190,10 @@ int RunPlay(const PlayOptions& options) {
         ~ScriptStart() { loop.frameDrawn.Remove(token); }
     } scriptStart{loop};
     if (script)
-        scriptStart.token = loop.frameDrawn.Add([&world, &script] {
+        // The driver's input is searched again only when one came, went or changed, not every frame.
+        scriptStart.token = loop.frameDrawn.Add([&world, &script, input = engine::Lookup<CarControllerInput>()]() mutable {
             if (!script) return;
-            CarControllerInput* player = world.FindObjectOfType<CarControllerInput>();
+            CarControllerInput* player = input.Get(world);
             if (!player || !player->IsInitialized()) return;
             std::string error;
             if (!InputScriptFeeder::Attach(*player, std::move(*script), error))

@@ -315,6 +315,8 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
         return false;
     }
     car_ = car;
+    camera_.Get(world);
+    mirrors_.Get(world);
 
     ICarControl* drive = nullptr;
     if (opt.autopilot && opt.routeFile.empty() && level_->isTutorialLevel) {
@@ -526,13 +528,13 @@ void SimLevelRun::ApplyAction(const std::string& action, float value) {
 }
 
 void SimLevelRun::TapMirror(int id) {
-    MirrorInputHandler* mirrors = engine::World::Get().FindObjectOfType<MirrorInputHandler>();
+    MirrorInputHandler* mirrors = mirrors_.Get(engine::World::Get());
     Note({{"kind", "mirrorView"}, {"view", id}, {"accepted", mirrors != nullptr}});
     if (mirrors) mirrors->OnStateChange(id);
 }
 
 void SimLevelRun::NextCamera() {
-    if (CameraController* camera = engine::World::Get().FindObjectOfType<CameraController>()) camera->SetNextCamera();
+    if (CameraController* camera = camera_.Get(engine::World::Get())) camera->SetNextCamera();
 }
 
 bool SimLevelRun::PressContinue(engine::World& world) {
@@ -568,8 +570,10 @@ void SimLevelRun::AfterFrame(engine::World& world, double t) {
     if (!active()) return;
     ++frames_;
     now_ = t;
-    // The scene is searched again only while it has no manager (or after the one found went).
-    if (!checkPoints_) checkPoints_ = world.FindObjectOfType<Script::LicenseLevel::CheckPointManager>(true);
+    // The scene is searched again only while it has no manager (or after the one found went), and
+    // then only once one came.
+    if (!checkPoints_ && checkPointsGate_.Due(world.typeGeneration<Script::LicenseLevel::CheckPointManager>()))
+        checkPoints_ = world.FindObjectOfType<Script::LicenseLevel::CheckPointManager>(true);
     if (const auto* manager = checkPoints_.Get()) {
         const auto* point = manager->currentCheckPoint.Get();
         if (!point) {
@@ -612,7 +616,8 @@ void SimLevelRun::WatchLights() {
 
 void SimLevelRun::WatchNotice(engine::World& world) {
     using Script::TrafficRuleSystem::NotificationHandler;
-    if (!notices_) notices_ = world.FindObjectOfType<NotificationHandler>(true);
+    if (!notices_ && noticesGate_.Due(world.typeGeneration<NotificationHandler>()))
+        notices_ = world.FindObjectOfType<NotificationHandler>(true);
     const NotificationHandler* handler = notices_.Get();
     const engine::GameObject* panel = handler ? handler->notificationObject.Get() : nullptr;
     const bool up = panel && panel->activeInHierarchy();

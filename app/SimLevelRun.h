@@ -40,14 +40,18 @@
 
 #include "app/SimOptions.h"
 #include "engine/core/Event.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SearchGate.h"
 #include "progression/LevelStateData.h"
 #include "vehicle/DriveTrace.h"
 #include "vehicle/InputScript.h"
 
+class CameraController;
 class CarController;
 class DemoRoute;
 class KeyboardPilot;
+class MirrorInputHandler;
 class SimLevelControls;
 class ScriptedCarControl;
 namespace Script::LicenseLevel {
@@ -118,6 +122,7 @@ private:
     std::string lastTimedNotice_;
     std::string lastCheckPoint_;
     engine::Ref<Script::LicenseLevel::CheckPointManager> checkPoints_;  // found once, watched every frame
+    engine::SearchGate checkPointsGate_;  // while there is none: searched again only when one came
     // The scene's traffic lights (found once) and the lamp each showed at the last frame.
     struct WatchedLight {
         engine::Ref<Script::TrafficRuleSystem::TrafficLightVisualController> light;
@@ -128,6 +133,10 @@ private:
     // The information notice as the player sees it: "noticeShown" with its text when it appears
     // (or its text changes while up), "noticeHidden" when it goes.
     engine::Ref<Script::TrafficRuleSystem::NotificationHandler> notices_;  // found once
+    engine::SearchGate noticesGate_;
+    // What a driver's camera and mirror taps act on, learnt in Setup (a tap searches nothing).
+    engine::Lookup<CameraController> camera_;
+    engine::Lookup<MirrorInputHandler> mirrors_;
     bool noticeUp_ = false;
     std::string noticeUpText_;
     void WatchNotice(engine::World& world);

@@ -125,7 +125,7 @@ engine::Transform* CameraController::Pivot(const engine::Ref<engine::GameObject>
 void CameraController::BindUserControl() {
     CarControllerInput* input = UserControl.Get();
     const bool otherCar = Vehicle() != inputSearchedFor_.Get();
-    if (!input && Vehicle() && (inputGate_.Due(gameObject().world()) || otherCar)) {
+    if (!input && Vehicle() && (inputGate_.Due(gameObject().world().typeGeneration<CarControllerInput>()) || otherCar)) {
         inputSearchedFor_ = Vehicle();
         for (CarControllerInput* candidate : gameObject().world().FindObjectsOfType<CarControllerInput>())
             if (candidate->IsInitialized() && candidate->Vehicle() == Vehicle()) {
@@ -207,7 +207,8 @@ void CameraController::LateUpdate() {
     if (!Vehicle()) {
         // No car yet (or it went with a reload): look for the player's one, else wait.
         engine::VehicleController* target = TargetVehicle.Get();
-        if (!target && carGate_.Due(gameObject().world())) target = FindPlayerVehicle(gameObject().world());
+        if (!target && carGate_.Due(gameObject().world().typeGeneration<engine::VehicleController>()))
+            target = FindPlayerVehicle(gameObject().world());
         if (!target) {
             if (!reportedNoCar_)
                 engine::Log::Info("CameraController on '{}': no player car to follow yet", name());

@@ -47,9 +47,11 @@ void ThirdPersonCameraDistanceChange::HandleViewChanged(int presetIndex) {
 }
 
 void ThirdPersonCameraDistanceChange::Update() {
-    if (!applying_) return;
-    if (!player_ && playerGate_.Due(gameObject().world()))
+    // Learnt when the car appears, whether or not this view is in use yet: switching to it later
+    // searches nothing.
+    if (!player_ && playerGate_.Due(gameObject().world().typeGeneration<PlayerGameManager>()))
         player_ = gameObject().world().FindObjectOfType<PlayerGameManager>();
+    if (!applying_) return;
     const PlayerGameManager* player = player_.Get();
     engine::Transform* child = Child();
     if (!player || !child) return;

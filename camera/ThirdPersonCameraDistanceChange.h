@@ -44,6 +44,6 @@ private:
     bool applying_ = false;
     engine::EventToken viewToken_ = engine::kNoToken;
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> player_;
-    engine::SearchGate playerGate_;  // looks for the player again only after the world changed
+    engine::SearchGate playerGate_;  // looks for the player again only after a PlayerGameManager came or changed
     engine::Ref<CameraController> camera_;
 };

@@ -17,6 +17,7 @@ void MirrorInputHandler::Start() {
         }
         subscriptions_.push_back({view, view->OnClickEvent.AddListener([this](int id) { OnStateChange(id); })});
     }
+    cameras_.Get(gameObject().world());
     ApplyFrames();
 }
 
@@ -59,8 +60,8 @@ MirrorInputGetter* MirrorInputHandler::ViewOf(int id) const {
     return it == MirrorInputGetterDictionary.end() ? nullptr : it->second.Get();
 }
 
-CameraToggleControl* MirrorInputHandler::FindCameras() const {
-    const auto all = gameObject().world().FindObjectsOfType<CameraToggleControl>(true);
+CameraToggleControl* MirrorInputHandler::FindCameras() {
+    const auto& all = cameras_.Get(gameObject().world());
     for (CameraToggleControl* c : all)
         if (c->transform().root().gameObject().CompareTag("Player")) return c;
     return all.empty() ? nullptr : all.front();
@@ -92,7 +93,7 @@ void MirrorInputHandler::EnableAllMirror(bool val) {
     for (const auto& ref : mirrorInputGetter)
         if (MirrorInputGetter* view = ref.Get())
             if (engine::GameObject* object = view->objectToChangeState.Get()) object->SetActive(val);
-    for (CameraToggleControl* cameras : gameObject().world().FindObjectsOfType<CameraToggleControl>(true))
+    for (CameraToggleControl* cameras : cameras_.Get(gameObject().world()))
         for (const CameraProfile& p : cameras->cameraProfiles)
             if (engine::GameObject* camera = p.camera.Get()) camera->SetActive(val);
     ApplyFrames();

@@ -18,8 +18,9 @@
 //
 // The camera takes the view's new state rather than flipping its own, so a view and its camera
 // can never end up out of step (a car with its cameras off replacing another, say).
-// CameraToggleControl is looked up at each use, preferring the one on the player's car (tag
-// "Player").
+// CameraToggleControl is learnt in Start and looked up again only after one came, went or
+// changed (so a tap or a gear change searches nothing), preferring the one on the player's car
+// (tag "Player").
 
 #include <map>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "controls/MirrorInputGetter.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/ReflectionFwd.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarControllerInput.h"
@@ -51,7 +53,7 @@ public:
     static void Describe(engine::Fields<MirrorInputHandler>& f);
 
 private:
-    CameraToggleControl* FindCameras() const;
+    CameraToggleControl* FindCameras();
     void ApplyFrames();
     void FollowCar(CarController* car);
 
@@ -65,4 +67,5 @@ private:
         engine::EventToken token;
     };
     std::vector<Subscription> subscriptions_;
+    engine::LookupAll<CameraToggleControl> cameras_{true};
 };

@@ -14,7 +14,7 @@ engine::VehicleController* PlayerSeat::FindPlayerVehicle() const {
 }
 
 void PlayerSeat::Update() {
-    if (seated_ || !carGate_.Due(gameObject().world())) return;
+    if (seated_ || !carGate_.Due(gameObject().world().typeGeneration<engine::VehicleController>())) return;
     engine::VehicleController* vehicle = FindPlayerVehicle();
     if (!vehicle) return;
     seated_ = vehicle;

@@ -28,5 +28,5 @@ private:
     engine::VehicleController* FindPlayerVehicle() const;
 
     engine::Ref<engine::VehicleController> seated_;
-    engine::SearchGate carGate_;  // looks for the player's car again only after the world changed
+    engine::SearchGate carGate_;  // looks for the player's car again only after a vehicle came or changed
 };

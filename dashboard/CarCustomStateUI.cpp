@@ -8,7 +8,8 @@
 using Script::TrafficRuleSystem::PlayerGameManager;
 
 PlayerGameManager* CarCustomStateUI::PlayerGameInstance() {
-    if (!player_) player_ = gameObject().world().FindObjectOfType<PlayerGameManager>();
+    if (!player_ && playerGate_.Due(gameObject().world().typeGeneration<PlayerGameManager>()))
+        player_ = gameObject().world().FindObjectOfType<PlayerGameManager>();
     return player_.Get();
 }
 

@@ -4,13 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/SearchGate.h"
 #include "rules/PlayerGameManager.h"
 
 class CarCustomStateUI : public engine::Component {
 public:
     float _currentSpeed = 0.0f;
 
-    // The telemetry component of the scene (found on first use; nullptr when there is none).
+    // The telemetry component of the scene (found on first use, searched again only after one
+    // came or changed; nullptr when there is none).
     Script::TrafficRuleSystem::PlayerGameManager* PlayerGameInstance();
     void UpdateSpeedometer();
 
@@ -18,4 +20,5 @@ public:
 
 private:
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> player_;
+    engine::SearchGate playerGate_;
 };

@@ -42,7 +42,7 @@ void SpeedUIUpdater::OnDestroy() {
 }
 
 void SpeedUIUpdater::Update() {
-    if (!_playerGameManager && playerGate_.Due(gameObject().world()))
+    if (!_playerGameManager && playerGate_.Due(gameObject().world().typeGeneration<PlayerGameManager>()))
         _playerGameManager = gameObject().world().FindObjectOfType<PlayerGameManager>();
     const PlayerGameManager* player = _playerGameManager.Get();
     engine::ui::Text* text = speedTxt.Get();

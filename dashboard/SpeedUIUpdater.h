@@ -48,7 +48,7 @@ private:
     void Show(bool on);
 
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> _playerGameManager;
-    engine::SearchGate playerGate_;  // looks for the player again only after the world changed
+    engine::SearchGate playerGate_;  // looks for the player again only after a PlayerGameManager came or changed
     engine::Ref<GlobalTrafficRuleEventHandler> globalTrafficRuleEventHandler;
     int _currentPreset = -1;  // the last view announced
     engine::Ref<CameraController> camera_;

@@ -1,5 +1,6 @@
 #include "hints/GamePlayHelper.h"
 
+#include "core/ILevelIdSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SearchGate.h"
@@ -24,15 +25,16 @@ void GamePlayHelper<T, U>::Start() {
                            TypeName(), name(), id);
     GetItem();
     _helperMaskManager = engine::FindObjectOfType<HelperMaskManager>();
+    levelSetter_.Get(gameObject().world());
 }
 
 template <typename T, typename U>
 engine::Routine GamePlayHelper<T, U>::EReference() {
     // The hint screen may be built after the level's objects: look again every frame.
-    // (Searched again only in frames after the scene changed: before that the answer is the same.)
+    // (Searched again only in frames after a U came or changed: before that the answer is the same.)
     engine::SearchGate gate;
     while (!HelperReferenceGiver) {
-        if (gate.Due(gameObject().world())) HelperReferenceGiver = engine::FindObjectOfType<U>();
+        if (gate.Due(gameObject().world().typeGeneration<U>())) HelperReferenceGiver = engine::FindObjectOfType<U>();
         if (HelperReferenceGiver) break;
         co_await engine::NextFrame();
     }

@@ -11,7 +11,7 @@
 void GamePlayHelperBase::LevelComplete() {
     if (HelperMaskManager* mask = _helperMaskManager.Get()) mask->ChangeBackGroundColor(false);
     int levelId = 0;
-    if (const ILevelIdSource* setter = engine::FindObjectOfType<ILevelIdSource>(true))
+    if (const ILevelIdSource* setter = levelSetter_.Get(gameObject().world()))
         levelId = setter->GetReceivedLevelID();
     else
         engine::Log::Error("{} on '{}': the scene has no level setter, so the tutorial is completed as level 0",

@@ -12,10 +12,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "hints/HintDemoStep.h"
+
+class ILevelIdSource;
 
 class HelperMaskManager;
 
@@ -64,4 +67,5 @@ public:
 protected:
     Phase phase_ = Phase::Idle;
     engine::Ref<HelperMaskManager> _helperMaskManager;
+    engine::Lookup<ILevelIdSource> levelSetter_{true};  // learnt in Start: completing searches nothing
 };

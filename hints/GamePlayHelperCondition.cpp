@@ -15,7 +15,7 @@ void GamePlayHelperCondition<T>::Start() {
 
 template <typename T>
 T* GamePlayHelperCondition<T>::Watched() {
-    if (!conditionCriteriaInputContainer && search_.Due(gameObject().world()))
+    if (!conditionCriteriaInputContainer && search_.Due(gameObject().world().typeGeneration<T>()))
         conditionCriteriaInputContainer = engine::FindObjectOfType<T>();
     if (!conditionCriteriaInputContainer && !reportedMissing_) {
         reportedMissing_ = true;

@@ -20,7 +20,7 @@ void GamePlayUIHelperChildObject::Start() {
 }
 
 bool GamePlayUIHelperChildObject::InTutorialLevel() const {
-    const ICurrentLevelInfo* level = engine::FindObjectOfType<ICurrentLevelInfo>(true);
+    const ICurrentLevelInfo* level = level_.Get(gameObject().world());
     return level && level->IsTutorialLevel();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 
@@ -64,6 +65,8 @@ private:
     void FollowTarget();
 
     engine::Ref<UiAnimator> animator_;
+    // The level's info, learnt in Start: showing or hiding the hand searches nothing.
+    mutable engine::Lookup<ICurrentLevelInfo> level_{true};
     std::vector<engine::Ref<engine::GameObject>> targets_;
     bool resolved_ = false;
     bool playing_ = false;

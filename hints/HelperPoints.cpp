@@ -14,7 +14,7 @@ constexpr double kHelpDelay = 5.0;  // seconds in the point before the hand may 
 
 template <typename T>
 T* HelperPoints<T>::Reference() const {
-    if (!reference_ && referenceSearch_.Due(gameObject().world())) reference_ = engine::FindObjectOfType<T>();
+    if (!reference_ && referenceSearch_.Due(gameObject().world().typeGeneration<T>())) reference_ = engine::FindObjectOfType<T>();
     return reference_.Get();
 }
 

@@ -22,6 +22,8 @@ void Checkpoints::Start() {
         return;
     }
     bay_ = bay;
+    manager_.Get(gameObject().world());
+    rules_.Get(gameObject().world());
     token_ = bay->onParkObject.AddListener([this](engine::Collider* car) { SetCheckPoint(car); });
 }
 
@@ -49,7 +51,7 @@ void Checkpoints::SetCheckPoint(engine::Collider* carCollider) {
         body->SetVelocity(glm::vec3(0.0f));
     RespawnRot = HeadingOf(carCollider->transform().rotation());
     RememberStretches();
-    if (CheckPointManager* manager = engine::FindObjectOfType<CheckPointManager>())
+    if (CheckPointManager* manager = manager_.Get(gameObject().world()))
         manager->currentCheckPoint = this;
     else
         engine::Log::Error(
@@ -60,8 +62,8 @@ void Checkpoints::RememberStretches() {
     using namespace TrafficRuleSystem;
     stretches_.clear();
     const ParkingPoints* bay = bay_.Get();
-    // Once per parking, not per frame: the scene's managers are looked up here.
-    for (RulesManager* manager : gameObject().world().FindObjectsOfType<RulesManager>()) {
+    // The scene's active managers, as learnt in Start (looked up again only if one came or changed).
+    for (RulesManager* manager : rules_.Get(gameObject().world())) {
         RulesEnterChecker* zone = manager->ArmedBy();
         PlayerGameManager* player = manager->PlayerGameManager();
         if (!zone || !player || !zone->gameObject().activeInHierarchy()) continue;

@@ -18,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/physics/Collider.h"
 
@@ -25,9 +26,12 @@ namespace Script::TrafficRuleSystem {
 class ParkingPoints;
 class PlayerGameManager;
 class RulesEnterChecker;
+class RulesManager;
 }
 
 namespace Script::LicenseLevel {
+
+class CheckPointManager;
 
 class Checkpoints : public engine::Component {
 public:
@@ -54,6 +58,9 @@ private:
         engine::Ref<TrafficRuleSystem::PlayerGameManager> player;
     };
     std::vector<Stretch> stretches_;
+    // Learnt in Start, so reaching the checkpoint searches nothing.
+    engine::Lookup<CheckPointManager> manager_;
+    engine::LookupAll<TrafficRuleSystem::RulesManager> rules_;
     void RememberStretches();
 };
 

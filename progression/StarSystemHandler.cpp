@@ -12,6 +12,7 @@ namespace Script::LicenseLevel {
 
 void StarSystemHandler::Start() {
     _cTimerRoutine = {};
+    levelSetter_.Get(gameObject().world());
     if (GameEvent* events = GameEvent::Instance()) {
         subscribedTo_ = events;
         stopToken_ = events->calculateLevelComplete.Add(
@@ -56,7 +57,7 @@ void StarSystemHandler::StopTimer(int /*id*/, const GameEvent::Continuation& cal
 }
 
 void StarSystemHandler::FinalizeTimer(const std::function<void()>& after) {
-    if (const ILevelIdSource* levelSetter = engine::FindObjectOfType<ILevelIdSource>(true))
+    if (const ILevelIdSource* levelSetter = levelSetter_.Get(gameObject().world()))
         receivedLevelID = levelSetter->GetReceivedLevelID();
     else
         engine::Log::Error(

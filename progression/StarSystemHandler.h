@@ -19,8 +19,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/ReflectionFwd.h"
 #include "progression/StarSystemInformationGiver.h"
+
+class ILevelIdSource;
 
 namespace Script::LicenseLevel {
 
@@ -56,6 +59,7 @@ private:
 
     engine::Ref<GameEvent> subscribedTo_;
     engine::EventToken stopToken_ = engine::kNoToken;
+    engine::Lookup<ILevelIdSource> levelSetter_{true};  // learnt in Start: finishing searches nothing
 };
 
 }  // namespace Script::LicenseLevel

@@ -14,6 +14,7 @@
 namespace Script::TrafficRuleSystem {
 
 void ParkingPointManagerController::GetAllManager() {
+    levelSetter_.Get(gameObject().world());
     if (const ICurrentLevelInfo* level = engine::FindObjectOfType<ICurrentLevelInfo>(true);
         level && level->IsTutorialLevel())
         return;
@@ -53,7 +54,7 @@ void ParkingPointManagerController::LevelComplete(int id) {
     _hasCallFlag = true;
 
     int levelId = 0;
-    if (const ILevelIdSource* setter = engine::FindObjectOfType<ILevelIdSource>(true))
+    if (const ILevelIdSource* setter = levelSetter_.Get(gameObject().world()))
         levelId = setter->GetReceivedLevelID();
     else
         engine::Log::Error(

@@ -11,8 +11,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Ref.h"
 #include "rules/ParkingPointsManager.h"
+
+class ILevelIdSource;
 
 namespace Script::TrafficRuleSystem {
 
@@ -38,6 +41,7 @@ private:
         engine::EventToken token;
     };
     std::vector<Subscription> subscriptions_;
+    engine::Lookup<ILevelIdSource> levelSetter_{true};  // learnt when armed: completing searches nothing
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -17,7 +17,7 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     World& w = gameObject_->world();
-    w.TouchRegistry();
+    w.TouchComponent(*this);
     if (w.lifecycleSuppressed() || destroying_) return;
     if (on) {
         if (gameObject_->activeInHierarchy() && awoken_ && !enableCalled_) {

@@ -33,12 +33,12 @@ Scene* GameObject::scene() const {
 
 void GameObject::SetName(std::string n) {
     name_ = std::move(n);
-    world_->TouchRegistry();
+    world_->TouchObject(*this);
 }
 
 void GameObject::SetTag(std::string t) {
     tag_ = std::move(t);
-    world_->TouchRegistry();
+    world_->TouchObject(*this);
 }
 
 void GameObject::SetActive(bool active) {
@@ -52,6 +52,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActivation(bool nowActive) {
     if (destroying_) return;
+    world_->TouchObject(*this);  // findable or not now, whether or not their callbacks run
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (nowActive)
@@ -78,6 +79,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 
 void GameObject::ActivateComponent(Component& c) {
     if (world_->lifecycleSuppressed() || c.destroying_ || world_->batchDepth_ > 0) return;
+    World::RunningScope running(*world_, &c, "Awake");
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -85,15 +87,17 @@ void GameObject::ActivateComponent(Component& c) {
     }
     if (c.enabled_ && !c.enableCalled_) {
         c.enableCalled_ = true;
-        world_->TouchRegistry();
+        world_->TouchComponent(c);
+        world_->phase_ = "OnEnable";
         c.OnEnable();
     }
 }
 
 void GameObject::DeactivateComponent(Component& c) {
+    World::RunningScope running(*world_, &c, "OnDisable");
     if (c.enableCalled_) {
         c.enableCalled_ = false;
-        world_->TouchRegistry();
+        world_->TouchComponent(c);
         c.OnDisable();
     }
     if (c.routines_ > 0) c.StopAllCoroutines();

@@ -64,6 +64,8 @@ void Scheduler::MarkFailed() {
     if (running_) running_->failed = true;
 }
 
+const Component* Scheduler::RunningHost() const { return running_ ? running_->host : nullptr; }
+
 void Scheduler::Park(std::coroutine_handle<> leaf, WaitKind kind, double duration, std::function<bool()> pred) {
     Entry* e = running_;
     if (!e) return;

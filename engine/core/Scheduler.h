@@ -36,6 +36,8 @@ public:
     void Park(std::coroutine_handle<> leaf, WaitKind kind, double duration, std::function<bool()> pred);
     static Scheduler* Running();
     void MarkFailed();
+    // The component whose routine is running now (nullptr outside a routine or for a hostless one).
+    const Component* RunningHost() const;
 
     // Clock values in force while routines run (set by the world before each Resume*).
     void SetClocks(std::uint64_t frame, std::uint64_t fixedStep, double time, double realTime) {

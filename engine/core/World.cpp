@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -107,12 +109,13 @@ void World::RegisterComponent(Component* c) {
     c->bucket_ = it->second;
     c->serial_ = nextSerial_++;
     TypeBucket& bucket = buckets_[c->bucket_];
+    if (!added && bucket.items.empty()) ++bucketRefills_;
     bucket.items.push_back(c);
     if (bucket.phases & kPhaseFixedUpdate) fixedList_.push_back(c);
     if (bucket.phases & kPhaseUpdate) updateList_.push_back(c);
     if (bucket.phases & kPhaseLateUpdate) lateList_.push_back(c);
     if (!c->started_) startList_.push_back(c);
-    TouchRegistry();
+    TouchComponent(*c);
 }
 
 std::size_t World::PhaseListSize(ComponentPhase phase) const {
@@ -143,24 +146,61 @@ void World::CompactLists() {
 
 void World::Unindex(Component* c) {
     std::erase(buckets_[c->bucket_].items, c);
-    TouchRegistry();
+    TouchComponent(*c);
+}
+
+std::uint32_t World::NextQueryId() {
+    static std::atomic<std::uint32_t> next{0};
+    return next++;
 }
 
 const std::vector<std::uint32_t>& World::MatchingBuckets(const TypeQuery& q) const {
-    ++sceneScans_;
-    QueryCache& cache = queries_[std::type_index(*q.type)];
-    if (cache.verdict.size() < buckets_.size()) cache.verdict.resize(buckets_.size(), -1);
-    // A type is judged by one of its live components the first time one exists; buckets that
-    // match stay in creation order of their types, which FirstOfType/AllOfType do not rely on.
-    for (std::size_t i = 0; i < cache.verdict.size(); ++i) {
-        if (cache.verdict[i] >= 0 || buckets_[i].items.empty()) continue;
-        cache.verdict[i] = q.matches(buckets_[i].items.front()) ? 1 : 0;
-        if (cache.verdict[i]) cache.matched.push_back(static_cast<std::uint32_t>(i));
+    if (queries_.size() <= q.id) queries_.resize(q.id + 1);
+    QueryCache& cache = queries_[q.id];
+    // A type is judged once, by one of its live components: types that appeared since the last
+    // find are looked at first, then those that had no live component when they were looked at.
+    // Matching buckets stay in creation order of their types, which FirstOfType/AllOfType do not
+    // rely on (they order by component serial).
+    const auto judge = [&](std::uint32_t b) {
+        if (q.matches(buckets_[b].items.front())) cache.matched.push_back(b);
+    };
+    for (; cache.judged < buckets_.size(); ++cache.judged) {
+        const auto b = static_cast<std::uint32_t>(cache.judged);
+        if (buckets_[b].items.empty())
+            cache.unjudged.push_back(b);
+        else
+            judge(b);
+    }
+    if (cache.refills != bucketRefills_ && !cache.unjudged.empty()) {
+        cache.refills = bucketRefills_;
+        std::erase_if(cache.unjudged, [&](std::uint32_t b) {
+            if (buckets_[b].items.empty()) return false;
+            judge(b);
+            return true;
+        });
     }
     return cache.matched;
 }
 
+std::uint64_t World::TypeGeneration(const TypeQuery& q) const {
+    std::uint64_t latest = 0;
+    for (std::uint32_t b : MatchingBuckets(q)) latest = std::max(latest, buckets_[b].changed);
+    // A type never seen before has no bucket yet; the first of it to appear moves this.
+    return latest;
+}
+
+void World::TouchComponent(const Component& c) {
+    ++registryGeneration_;
+    buckets_[c.bucket_].changed = registryGeneration_;
+}
+
+void World::TouchObject(const GameObject& g) {
+    ++registryGeneration_;
+    for (const auto& c : g.components_) buckets_[c->bucket_].changed = registryGeneration_;
+}
+
 Component* World::FirstOfType(const TypeQuery& q, bool includeInactive) const {
+    CountScan("FindObjectOfType", q.type, nullptr);
     Component* best = nullptr;
     for (std::uint32_t b : MatchingBuckets(q))
         for (Component* c : buckets_[b].items) {
@@ -174,6 +214,7 @@ Component* World::FirstOfType(const TypeQuery& q, bool includeInactive) const {
 }
 
 const std::vector<Component*>& World::AllOfType(const TypeQuery& q, bool includeInactive) const {
+    CountScan("FindObjectsOfType", q.type, nullptr);
     found_.clear();
     std::size_t lists = 0;
     for (std::uint32_t b : MatchingBuckets(q)) {
@@ -187,11 +228,28 @@ const std::vector<Component*>& World::AllOfType(const TypeQuery& q, bool include
     return found_;
 }
 
-bool SearchGate::Due(const World& world) {
-    if (world.registryGeneration() == seen_) return false;
-    seen_ = world.registryGeneration();
-    return true;
+void World::ReportScan(const char* kind, const std::type_info* type, const std::string* name) const {
+    SceneScan scan;
+    scan.frame = frame_;
+    scan.kind = kind;
+    scan.query = type ? ShortTypeName(*type) : name ? *name : std::string();
+    const auto describe = [](const Component& c) {
+        return ShortTypeName(typeid(c)) + " on '" + c.gameObject().name() + "'";
+    };
+    const Component* routine = scheduler_.RunningHost();
+    if (running_) {
+        scan.by = describe(*running_) + " in " + phase_;
+        scan.settingUp = std::strcmp(phase_, "Awake") == 0 || std::strcmp(phase_, "Start") == 0;
+        if (routine && routine != running_) scan.by += ", within a routine of " + describe(*routine);
+    } else if (routine) {
+        scan.by = "a routine of " + describe(*routine) + " (" + phase_ + ")";
+    } else {
+        scan.by = phase_;
+    }
+    scanListener_(scan);
 }
+
+bool SearchGate::Due(const World& world) { return Due(world.registryGeneration()); }
 
 bool World::Findable(const Component& c, bool includeInactive) const {
     if (c.destroying_) return false;
@@ -200,21 +258,21 @@ bool World::Findable(const Component& c, bool includeInactive) const {
 }
 
 GameObject* World::Find(const std::string& name) const {
-    ++sceneScans_;
+    CountScan("Find", nullptr, &name);
     for (auto& g : objects_)
         if (!g->destroying_ && g->name_ == name && g->activeInHierarchy()) return g.get();
     return nullptr;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
-    ++sceneScans_;
+    CountScan("FindWithTag", nullptr, &tag);
     for (auto& g : objects_)
         if (!g->destroying_ && g->tag_ == tag && g->activeInHierarchy()) return g.get();
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
-    ++sceneScans_;
+    CountScan("FindGameObjectsWithTag", nullptr, &tag);
     std::vector<GameObject*> out;
     for (auto& g : objects_)
         if (!g->destroying_ && g->tag_ == tag && g->activeInHierarchy()) out.push_back(g.get());
@@ -245,6 +303,7 @@ void World::Destroy(GameObject* g) {
             c->destroying_ = true;
             if (c->routines_ > 0) scheduler_.StopAllFor(c.get());  // no routine outlives the request
         }
+        TouchObject(*o);
     }
     pendingObjects_.push_back(g);
     TouchRegistry();
@@ -259,7 +318,7 @@ void World::Destroy(Component* c) {
     c->destroying_ = true;
     if (c->routines_ > 0) scheduler_.StopAllFor(c);
     pendingComponents_.push_back(c);
-    TouchRegistry();
+    TouchComponent(*c);
 }
 
 void World::DontDestroyOnLoad(GameObject* g) {
@@ -300,9 +359,11 @@ void World::DestroyObjectNow(GameObject* root) {
         for (auto& c : o->components_) lists.push_back(c->bucket_);
     std::sort(lists.begin(), lists.end());
     lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
-    for (std::uint32_t b : lists)
-        std::erase_if(buckets_[b].items, [&](const Component* c) { return dead.count(c->gameObject_) > 0; });
     TouchRegistry();
+    for (std::uint32_t b : lists) {
+        std::erase_if(buckets_[b].items, [&](const Component* c) { return dead.count(c->gameObject_) > 0; });
+        buckets_[b].changed = registryGeneration_;
+    }
     for (auto* list : {&components_, &fixedList_, &updateList_, &lateList_, &startList_})
         for (Component*& c : *list)
             if (c && dead.count(c->gameObject_)) c = nullptr;
@@ -443,13 +504,14 @@ void World::ForEachLive(F&& f) {
 }
 
 template <typename F>
-void World::ForEachIn(std::vector<Component*>& list, F&& f) {
+void World::ForEachIn(std::vector<Component*>& list, const char* phase, F&& f) {
     // By index over a snapshot of the count: components created during the pass join the next one
     // (and the list may reallocate under us).
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c || c->destroying_ || !c->enableCalled_ || !c->started_) continue;
+        RunningScope running(*this, c, phase);
         f(*c);
     }
 }
@@ -464,6 +526,7 @@ void World::RunStarts() {
         Component* c = startList_[i];
         if (!c || c->started_ || c->destroying_ || !c->enableCalled_) continue;
         c->started_ = true;
+        RunningScope running(*this, c, "Start");
         c->Start();
     }
     std::erase_if(startList_, [](const Component* c) { return !c || c->started_; });
@@ -486,6 +549,7 @@ void World::Step(float realDt) {
     time_ += deltaTime_;
 
     // 1. input
+    phase_ = "the systems' input";
     ForEachSystem([&](EngineSystem& s) { s.PollInput(); });
 
     // 2. fixed steps
@@ -498,8 +562,10 @@ void World::Step(float realDt) {
         fixedTime_ += fixedDeltaTime_;
         ++fixedSteps_;
         scheduler_.SetClocks(frame_, fixedSteps_, fixedTime_, unscaledTime_);
-        ForEachIn(fixedList_, [](Component& c) { c.FixedUpdate(); });
+        ForEachIn(fixedList_, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        phase_ = "the systems' fixed step (physics and its trigger callbacks)";
         ForEachSystem([&](EngineSystem& s) { s.FixedStep(fixedDeltaTime_); });
+        phase_ = "routines waiting for the fixed step";
         scheduler_.ResumeFixedStep(fixedSteps_);
         inFixedStep_ = false;
     }
@@ -508,21 +574,28 @@ void World::Step(float realDt) {
     // 3. Start, Update, frame routines
     RunStarts();
     scheduler_.SetClocks(frame_, fixedSteps_, time_, unscaledTime_);
-    ForEachIn(updateList_, [](Component& c) { c.Update(); });
+    ForEachIn(updateList_, "Update", [](Component& c) { c.Update(); });
+    phase_ = "routines of the frame (and the conditions they wait for)";
     scheduler_.ResumeUpdate(frame_, time_, unscaledTime_);
 
     // 4. LateUpdate
-    ForEachIn(lateList_, [](Component& c) { c.LateUpdate(); });
+    ForEachIn(lateList_, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 
     // 5. render
     const float alpha = static_cast<float>(fixedAccumulator_ / fixedDeltaTime_);
+    phase_ = "the systems' render";
     ForEachSystem([&](EngineSystem& s) { s.Render(alpha); });
 
     // 6. end of frame
+    phase_ = "routines waiting for the end of the frame";
     scheduler_.ResumeEndOfFrame(frame_);
+    phase_ = "deferred destruction";
     DestroyPending();
+    phase_ = "a scene load";
     FinishPendingLoads();
+    phase_ = "deferred destruction";
     DestroyPending();
+    phase_ = kOutsideTheFrame;
 }
 
 }  // namespace engine

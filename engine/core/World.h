@@ -116,9 +116,33 @@ public:
     // destroyed, enabled, disabled, (de)activated, renamed or retagged. Code that waits for
     // something to appear searches again only when this moved, never on every frame.
     std::uint64_t registryGeneration() const { return registryGeneration_; }
-    // Every scene search so far (finds by type, name or tag), for the debug overlay and the test
-    // that a steady frame searches nothing.
+    // The same, narrowed to what FindObjectOfType<T>/FindObjectsOfType<T> could return: it moves
+    // only when a component whose type is a T was created, destroyed, enabled, disabled,
+    // (de)activated, or its object renamed or retagged. Code that waits for a T (the driver's
+    // input, which a headless run never has) looks again only when this moved, so the notices,
+    // hints and panels that come and go while driving never make it search. Not a search
+    // itself: it reads the index.
+    template <typename T>
+    std::uint64_t typeGeneration() const {
+        return TypeGeneration(TypeQueryFor<T>());
+    }
+    // Every scene search so far (finds by type, name or tag; an indexed find counts as one), for
+    // the debug overlay and the test that a steady frame searches nothing.
     std::uint64_t sceneScans() const { return sceneScans_; }
+    // One search as told to a scan listener: what was asked for and who asked.
+    struct SceneScan {
+        std::uint64_t frame = 0;
+        const char* kind = "";  // "FindObjectOfType", "FindObjectsOfType", "Find", "FindWithTag", "FindGameObjectsWithTag"
+        std::string query;      // the type's short name, the object's name or the tag
+        // The callback that searched, e.g. "SpeedUIUpdater on 'Speed' in Update" (with the
+        // routine it ran in, if any), or the part of the frame when no component's callback runs.
+        std::string by;
+        // Made by a component's Awake or Start: learning what it needs, once in its life.
+        bool settingUp = false;
+    };
+    // While set, every search is also described to `listener` (off by default: a search then only
+    // counts, and costs nothing more). Finding who searches where nothing should is its purpose.
+    void SetScanListener(std::function<void(const SceneScan&)> listener) { scanListener_ = std::move(listener); }
     GameObject* Find(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
@@ -187,36 +211,71 @@ private:
     friend class GameObject;
     friend class Component;
     bool Findable(const Component& c, bool includeInactive) const;
+    void CountScan(const char* kind, const std::type_info* type, const std::string* name) const {
+        ++sceneScans_;
+        if (scanListener_) ReportScan(kind, type, name);
+    }
+    void ReportScan(const char* kind, const std::type_info* type, const std::string* name) const;
+    // The component whose callback runs now and which callback it is, for naming who searched.
+    class RunningScope {
+    public:
+        RunningScope(World& w, const Component* c, const char* phase)
+            : w_(w), component_(w.running_), phase_(w.phase_) {
+            w.running_ = c;
+            w.phase_ = phase;
+        }
+        ~RunningScope() {
+            w_.running_ = component_;
+            w_.phase_ = phase_;
+        }
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        World& w_;
+        const Component* component_;
+        const char* phase_;
+    };
     void RegisterComponent(Component* c);
     void Unindex(Component* c);
     void TouchRegistry() { ++registryGeneration_; }
+    // A change to what a find could say about `c` (or about every component of `g`).
+    void TouchComponent(const Component& c);
+    void TouchObject(const GameObject& g);
 
     // One find's question: "is a component of this exact type a T?", answered once per type.
+    // `id` numbers the questions of the process, so a world keeps its answers in a plain vector.
     struct TypeQuery {
         const std::type_info* type;
         bool (*matches)(Component*);
+        std::uint32_t id;
     };
+    static std::uint32_t NextQueryId();
     template <typename T>
     static const TypeQuery& TypeQueryFor() {
-        static const TypeQuery q{&typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }};
+        static const TypeQuery q{&typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }, NextQueryId()};
         return q;
     }
     struct TypeBucket {
         std::vector<Component*> items;  // live components of one exact type, creation order
         std::uint8_t phases = kAllPhases;  // the per-frame callbacks the type overrides
+        std::uint64_t changed = 0;         // registry generation of the last change to one of them
     };
     struct QueryCache {
-        std::vector<std::int8_t> verdict;  // per bucket: -1 not yet known, 0 no, 1 yes
-        std::vector<std::uint32_t> matched;
+        std::vector<std::uint32_t> matched;   // buckets whose type is a T
+        std::vector<std::uint32_t> unjudged;  // buckets that were empty when looked at
+        std::size_t judged = 0;               // buckets [0, judged) were looked at
+        std::uint64_t refills = 0;            // World::bucketRefills_ when `unjudged` was last looked at
     };
     const std::vector<std::uint32_t>& MatchingBuckets(const TypeQuery& q) const;
+    std::uint64_t TypeGeneration(const TypeQuery& q) const;
     Component* FirstOfType(const TypeQuery& q, bool includeInactive) const;
     const std::vector<Component*>& AllOfType(const TypeQuery& q, bool includeInactive) const;
     void RunStarts();
     template <typename F>
     void ForEachLive(F&& f);
     template <typename F>
-    void ForEachIn(std::vector<Component*>& list, F&& f);
+    void ForEachIn(std::vector<Component*>& list, const char* phase, F&& f);
     void DropFromLists(Component* c);
     void CompactLists();
     template <typename F>
@@ -231,7 +290,8 @@ private:
     std::vector<Component*> components_;  // creation order; nulls compacted after destruction
     std::vector<TypeBucket> buckets_;      // by exact type; never shrinks, so indices stay valid
     std::unordered_map<std::type_index, std::uint32_t> bucketOf_;
-    mutable std::unordered_map<std::type_index, QueryCache> queries_;
+    std::uint64_t bucketRefills_ = 0;  // times an emptied bucket got a component again
+    mutable std::vector<QueryCache> queries_;  // by TypeQuery::id
     mutable std::vector<Component*> found_;  // AllOfType's answer, reused
     // Creation order; destroyed ones are nulled and compacted at the end of the frame.
     std::vector<Component*> fixedList_, updateList_, lateList_;
@@ -241,6 +301,10 @@ private:
     std::uint64_t nextSerial_ = 0;
     std::uint64_t registryGeneration_ = 0;
     mutable std::uint64_t sceneScans_ = 0;
+    std::function<void(const SceneScan&)> scanListener_;
+    const Component* running_ = nullptr;
+    const char* phase_ = kOutsideTheFrame;
+    static constexpr const char* kOutsideTheFrame = "no frame phase (a tool, a test or the start-up)";
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] keeps objects across loads

@@ -17,10 +17,13 @@
 #include <unistd.h>
 
 #include "core/GamePlayManager.h"
+#include "camera/CameraController.h"
+#include "controls/MirrorInputHandler.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "hints/TutorialAutopilot.h"
 #include "progression/LevelCatalogue.h"
 #include "progression/LevelSelection.h"
 #include "progression/VehicleSpawner.h"
@@ -28,6 +31,7 @@
 #include "shell/save/SaveKeys.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/CarController.h"
+#include "vehicle/ScriptedCarControl.h"
 
 namespace city_test {
 
@@ -90,6 +94,30 @@ public:
         pilot = car->gameObject().AddComponent<Autopilot>();
     }
 
+    // A tutorial level's drive, as `zentaro sim --autopilot` plays it: the car does what each
+    // hint asks, through a scripted command source.
+    void UseTutorialAutopilot() {
+        auto* scripted = car->gameObject().AddComponent<ScriptedCarControl>();
+        scripted->Bind(*car, InputScript{});
+        engine::Ref<ScriptedCarControl> drive(scripted);
+        // The game's camera follows the player's input; a scripted drive switches it here.
+        engine::Ref<CameraController> camera(world->FindObjectOfType<CameraController>());
+        scripted->OnChangeViewAction.Add([camera] {
+            if (CameraController* c = camera.Get()) c->SetNextCamera();
+        });
+        // Found now, tapped only while shown (as the sim's mirror tap does).
+        engine::Ref<MirrorInputHandler> mirrors(world->FindObjectOfType<MirrorInputHandler>(true));
+        tutorial = car->gameObject().AddComponent<TutorialAutopilot>();
+        tutorial->SetApply([drive, mirrors](const std::string& action, float value) {
+            if (action == "MirrorView") {
+                if (MirrorInputHandler* m = mirrors.Get(); m && m->isActiveAndEnabled())
+                    m->OnStateChange(static_cast<int>(value));
+            } else if (ScriptedCarControl* s = drive.Get()) {
+                s->Apply(action, value);
+            }
+        });
+    }
+
     // Steps until the level ends or `maxSeconds` pass; `everyFrame` runs after each frame.
     LevelResult Run(double maxSeconds, const std::function<void()>& everyFrame = {}) {
         const long frames = static_cast<long>(maxSeconds * 60.0);
@@ -111,6 +139,7 @@ public:
     bool keepNotices = true;
     CarController* car = nullptr;
     Autopilot* pilot = nullptr;
+    TutorialAutopilot* tutorial = nullptr;
     LevelResult result;
 
 private:
