@@ -19,10 +19,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/PoseInterpolator.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
@@ -58,6 +58,21 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& c, f
 
 bool InWorld(const Component& c, const World& w) {
     return &c.gameObject().world() == &w;
+}
+
+// The texture unit of the shadow map (the material's texture is on 0).
+constexpr int kShadowUnit = 1;
+
+// A flat mesh lying on the ground (a road, a marking, the grass) casts no shadow worth drawing.
+bool FlatOnGround(const Mesh& mesh, const glm::mat4& model) {
+    const glm::vec3 lo = glm::vec3(model * glm::vec4(mesh.boundsMin(), 1.0f));
+    const glm::vec3 hi = glm::vec3(model * glm::vec4(mesh.boundsMax(), 1.0f));
+    return std::abs(hi.y - lo.y) < 0.05f && std::max(hi.y, lo.y) < 0.4f;
+}
+
+// The patch drawn under cars and trees stands in for their shadow; with a shadow map it goes.
+bool IsShadowPatch(const Mesh& mesh) {
+    return mesh.name == "shadow";
 }
 }  // namespace
 
@@ -104,6 +119,23 @@ Renderer::Renderer(Window& window, World& world) : window_(window), world_(world
     s_.ground = sky_.Location("uSkyGround");
     s_.sunDirection = sky_.Location("uSunDirection");
     s_.sunColor = sky_.Location("uSunColor");
+    s_.params = sky_.Location("uSkyParams");
+    s_.cloudColor = sky_.Location("uCloudColor");
+    u_.lightCount = standard_.Location("uLightCount");
+    u_.lightPositionRange = standard_.Location("uLightPositionRange");
+    u_.lightColorCone = standard_.Location("uLightColorCone");
+    u_.lightDirectionCone = standard_.Location("uLightDirectionCone");
+    u_.shadowMatrix = standard_.Location("uShadowMatrix");
+    u_.shadowNormalOffset = standard_.Location("uShadowNormalOffset");
+    u_.shadowMap = standard_.Location("uShadowMap");
+    u_.shadowParams = standard_.Location("uShadowParams");
+    if (!shadow_.Build("shadow", BuiltinShaders::ShadowVertex(), BuiltinShaders::ShadowFragment())) {
+        // Shadows are a nicety: draw without them.
+        Log::Error("{}; the sun casts no shadows", shadow_.error());
+    } else {
+        sh_.model = shadow_.Location("uModel");
+        sh_.lightViewProjection = shadow_.Location("uLightViewProjection");
+    }
     glGenVertexArrays(1, &emptyVao_);
     ok_ = true;
 }
@@ -164,6 +196,16 @@ void Renderer::Render(float alpha) {
         if (ta != tb) return ta;
         return a->depth < b->depth;
     });
+    // One shadow map a frame, fitted to the main camera (the last drawn to the screen that has a
+    // perspective), shared by every camera: a mirror sees the car's surroundings, which it covers.
+    shadowValid_ = false;
+    if (shadowQuality_ != ShadowQuality::Off) {
+        const Camera* main = nullptr;
+        for (const Camera* c : cameras_)
+            if (!c->orthographic && (!main || !c->targetTexture())) main = c;
+        if (main) shadowValid_ = RenderShadowMap(*main);
+    }
+    shadowFrame_ = world_.frameCount();
     bool screenDrawn = false;
     scaledScreenDrawn_ = false;
     inRender_ = true;
@@ -270,28 +312,12 @@ bool Renderer::RenderCamera(Camera& camera) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(origin.x, origin.y, extent.x, extent.y);
 
-    // Camera pose as drawn (a camera on an interpolated car moves with it).
-    const Transform& ct = camera.transform();
-    glm::vec3 eye = ct.position();
-    glm::quat look = ct.rotation();
-    if (const glm::mat4* c = CorrectionFor(ct)) {
-        eye = glm::vec3(*c * glm::vec4(eye, 1.0f));
-        look = glm::quat_cast(glm::mat3(*c)) * look;
-    }
-    const glm::mat4 view = glm::mat4_cast(glm::conjugate(look)) * glm::translate(glm::mat4(1.0f), -eye);
-    const glm::mat4 viewProjection = camera.projectionMatrix() * view;
-
-    // Environment.
-    const RenderSettings* active = RenderSettings::active();
-    const RenderSettings& env = active && InWorld(*active, world_) ? *active : DefaultSettings();
-    glm::vec3 sunDirection, sunColor;
-    if (DirectionalLight* sun = DirectionalLight::active(); sun && InWorld(*sun, world_)) {
-        sunDirection = glm::normalize(sun->transform().forward());
-        sunColor = Rgb(sun->color) * sun->intensity;
-    } else {
-        sunDirection = glm::normalize(EulerToQuat(env.defaultSunAngles) * glm::vec3(0, 0, 1));
-        sunColor = Rgb(env.defaultSunColor);
-    }
+    glm::vec3 eye;
+    glm::mat4 viewProjection;
+    CameraPose(camera, eye, viewProjection);
+    const Environment environment = CurrentEnvironment();
+    const RenderSettings& env = *environment.settings;
+    const glm::vec3 sunDirection = environment.sunDirection, sunColor = environment.sunColor;
 
     // Clear. Whatever drew last (the UI) may have left blending or masks on.
     glDisable(GL_BLEND);
@@ -317,6 +343,8 @@ bool Renderer::RenderCamera(Camera& camera) {
 
     // Gather what the camera sees.
     const auto planes = FrustumPlanes(viewProjection);
+    const bool shadowsOn = shadowValid_ && env.shadowStrength > 0.0f;
+    GatherLights(planes, eye, env.lampsLit);
     opaque_.clear();
     blended_.clear();
     for (MeshRenderer* mr : MeshRenderer::enabledRenderers().items()) {
@@ -336,7 +364,9 @@ bool Renderer::RenderCamera(Camera& camera) {
             continue;
         }
         Material* material = mr->drawMaterial().get();
+        if (shadowsOn && material->transparent() && IsShadowPatch(*mesh)) continue;
         DrawItem item{material, mesh.get(), model, glm::length(centre - eye)};
+        AssignLights(item, centre, radius);
         (material->transparent() ? blended_ : opaque_).push_back(item);
     }
     // Near to far: on a software rasteriser shading is what costs, and what is hidden behind
@@ -362,6 +392,13 @@ bool Renderer::RenderCamera(Camera& camera) {
     standard_.Set(u_.fogColor, Rgb(env.fogColor));
     standard_.Set(u_.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f));
     standard_.Set(u_.mainTexture, 0);
+    standard_.Set(u_.shadowMap, kShadowUnit);
+    SetShadowUniforms(shadowsOn);
+    if (shadowsOn) standard_.Set(u_.shadowParams, glm::vec4(std::min(env.shadowStrength, 1.0f),
+                                                              1.0f / static_cast<float>(shadowMap_.size()),
+                                                              shadowSettings_.softEdges ? 1.0f : 0.0f,
+                                                              shadowSettings_.distance));
+    lampsLit_ = env.lampsLit;
 
     // The engine's axes make fronts wind clockwise on screen (see Mesh.h).
     glEnable(GL_DEPTH_TEST);
@@ -375,6 +412,9 @@ bool Renderer::RenderCamera(Camera& camera) {
         sky_.Set(s_.top, Rgb(env.skyTopColor));
         sky_.Set(s_.horizon, Rgb(env.skyHorizonColor));
         sky_.Set(s_.ground, Rgb(env.skyGroundColor));
+        sky_.Set(s_.params, glm::vec3(std::clamp(env.cloudCover, 0.0f, 1.0f), static_cast<float>(std::fmod(world_.time(), 3600.0)),
+                                      std::clamp(env.starBrightness, 0.0f, 1.0f)));
+        sky_.Set(s_.cloudColor, Rgb(env.cloudColor));
         DrawSky(viewProjection, eye, sunDirection, sunColor);
         standard_.Use();
     }
@@ -395,6 +435,166 @@ bool Renderer::RenderCamera(Camera& camera) {
     const glm::ivec2 screen = window_.drawableSize();
     glViewport(0, 0, screen.x, screen.y);
     return true;
+}
+
+void Renderer::CameraPose(const Camera& camera, glm::vec3& eye, glm::mat4& viewProjection) const {
+    // As drawn: a camera on an interpolated car moves with it.
+    const Transform& ct = camera.transform();
+    eye = ct.position();
+    glm::quat look = ct.rotation();
+    if (const glm::mat4* c = CorrectionFor(ct)) {
+        eye = glm::vec3(*c * glm::vec4(eye, 1.0f));
+        look = glm::quat_cast(glm::mat3(*c)) * look;
+    }
+    const glm::mat4 view = glm::mat4_cast(glm::conjugate(look)) * glm::translate(glm::mat4(1.0f), -eye);
+    viewProjection = camera.projectionMatrix() * view;
+}
+
+Renderer::Environment Renderer::CurrentEnvironment() const {
+    const RenderSettings* active = RenderSettings::active();
+    Environment e{active && InWorld(*active, world_) ? active : &DefaultSettings(), {}, {}};
+    if (DirectionalLight* sun = DirectionalLight::active(); sun && InWorld(*sun, world_)) {
+        e.sunDirection = glm::normalize(sun->transform().forward());
+        e.sunColor = Rgb(sun->color) * sun->intensity;
+    } else {
+        e.sunDirection = glm::normalize(EulerToQuat(e.settings->defaultSunAngles) * glm::vec3(0, 0, 1));
+        e.sunColor = Rgb(e.settings->defaultSunColor);
+    }
+    return e;
+}
+
+bool Renderer::RenderShadowMap(const Camera& camera) {
+    if (!shadow_.valid()) return false;
+    const Environment environment = CurrentEnvironment();
+    // A sun below the horizon or too faint to see (a night with a dim moon) casts nothing.
+    if (environment.settings->shadowStrength <= 0.0f || environment.sunDirection.y > -0.05f ||
+        glm::dot(environment.sunColor, glm::vec3(1.0f)) < 0.05f)
+        return false;
+    shadowSettings_ = SettingsFor(shadowQuality_);
+    if (shadowSettings_.mapSize <= 0) return false;
+    glm::vec3 eye;
+    glm::mat4 viewProjection;
+    CameraPose(camera, eye, viewProjection);
+    const glm::vec3 forward = glm::normalize(camera.transform().forward());
+    const float distance = std::min(shadowSettings_.distance, camera.farClipPlane);
+    const glm::mat4 lightViewProjection = ShadowMap::FitToView(glm::inverse(viewProjection), eye, forward, distance,
+                                                               environment.sunDirection, shadowSettings_.mapSize);
+    if (!shadowMap_.BindAsTarget(shadowSettings_.mapSize)) return false;
+    shadowMatrix_ = ShadowMap::ClipToMap() * lightViewProjection;
+    // The map spans 2 / |x scale| metres.
+    shadowTexel_ = 2.0f / std::max(glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0],
+                                                         lightViewProjection[2][0])),
+                                   1e-6f) /
+                   static_cast<float>(shadowMap_.size());
+
+    // Casters: opaque meshes the sun's view box holds, grouped by mesh.
+    const auto planes = FrustumPlanes(lightViewProjection);
+    casters_.clear();
+    for (MeshRenderer* mr : MeshRenderer::enabledRenderers().items()) {
+        if (mr->IsBeingDestroyed() || !mr->isActiveAndEnabled() || !InWorld(*mr, world_)) continue;
+        if (((camera.cullingMask >> mr->gameObject().layer()) & 1) == 0) continue;
+        const auto& mesh = mr->sharedMesh();
+        if (!mesh || mesh->triangleCount() == 0) continue;
+        if (mr->drawMaterial()->transparent()) continue;
+        const glm::mat4 model = RenderMatrix(mr->transform());
+        if (FlatOnGround(*mesh, model)) continue;
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f * scale;
+        const glm::vec3 centre = glm::vec3(model * glm::vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1.0f));
+        if (!SphereVisible(planes, centre, radius)) continue;
+        casters_.push_back(DrawItem{nullptr, mesh.get(), model, 0.0f});
+    }
+    std::sort(casters_.begin(), casters_.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    // Both faces: single-sided pieces (awnings, signs) shade the ground from either side.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    shadow_.Use();
+    shadow_.Set(sh_.lightViewProjection, lightViewProjection);
+    Mesh* bound = nullptr;
+    bool meshOk = false;
+    for (const DrawItem& it : casters_) {
+        if (it.mesh != bound) {
+            meshOk = it.mesh->Bind();
+            bound = it.mesh;
+        }
+        if (!meshOk) continue;
+        shadow_.Set(sh_.model, it.model);
+        it.mesh->Draw();
+        ++stats_.drawCalls;
+        ++stats_.shadowCasters;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void Renderer::SetShadowUniforms(bool on) {
+    if (on) {
+        shadowMap_.BindTexture(kShadowUnit);
+        standard_.Set(u_.shadowMatrix, shadowMatrix_);
+        standard_.Set(u_.shadowNormalOffset, shadowTexel_ * 1.5f);
+    } else {
+        // Nothing sampled (the shader skips the look-up), but the unit holds no stale texture.
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+        standard_.Set(u_.shadowNormalOffset, 0.0f);
+        standard_.Set(u_.shadowParams, glm::vec4(0.0f));
+    }
+}
+
+void Renderer::GatherLights(const std::array<glm::vec4, 6>& planes, const glm::vec3& eye, bool lampsLit) {
+    viewLights_.clear();
+    for (PointLight* l : PointLight::enabledLights().items()) {
+        if (l->onlyWhenLampsLit && !lampsLit) continue;
+        if (l->IsBeingDestroyed() || !l->isActiveAndEnabled() || !InWorld(*l, world_)) continue;
+        const float range = l->range;
+        if (!(range > 0.0f) || !(l->intensity > 0.0f)) continue;
+        const glm::mat4 m = RenderMatrix(l->transform());
+        const glm::vec3 position = glm::vec3(m[3]);
+        const float distance = glm::length(position - eye);
+        if (distance - range > kLightDistance || !SphereVisible(planes, position, range)) continue;
+        // Fade over the last quarter of the distance, so a light leaving the list is already dark.
+        const float fade = std::clamp((kLightDistance - (distance - range)) / (0.25f * kLightDistance), 0.0f, 1.0f);
+        ViewLight v{};
+        v.positionRange = glm::vec4(position, range);
+        float cosOuter = -2.0f, cosInner = -2.0f;
+        if (l->spotAngle > 0.0f) {
+            const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+            cosOuter = std::cos(half);
+            cosInner = std::cos(half * (1.0f - std::clamp(l->spotSoftness, 0.0f, 1.0f)));
+            if (cosInner <= cosOuter) cosInner = cosOuter + 1e-4f;
+        }
+        v.colorCone = glm::vec4(Rgb(l->color) * (l->intensity * fade), cosOuter);
+        v.directionCone = glm::vec4(glm::normalize(glm::vec3(m[2])), cosInner);
+        v.distance = distance;
+        viewLights_.push_back(v);
+    }
+    // Nearest first: a draw takes the first lights that reach it.
+    std::sort(viewLights_.begin(), viewLights_.end(),
+              [](const ViewLight& a, const ViewLight& b) { return a.distance < b.distance; });
+    if (viewLights_.size() > static_cast<std::size_t>(kMaxViewLights)) viewLights_.resize(kMaxViewLights);
+}
+
+void Renderer::AssignLights(DrawItem& item, const glm::vec3& centre, float radius) const {
+    item.lightCount = 0;
+    for (std::size_t i = 0; i < viewLights_.size() && item.lightCount < kMaxLightsPerDraw; ++i) {
+        const glm::vec4& pr = viewLights_[i].positionRange;
+        const float reach = pr.w + radius;
+        const glm::vec3 d = glm::vec3(pr) - centre;
+        if (glm::dot(d, d) < reach * reach) item.lights[item.lightCount++] = static_cast<std::uint8_t>(i);
+    }
 }
 
 void Renderer::DrawSky(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& sunDirection,
@@ -419,6 +619,8 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
     const Material* boundMaterial = nullptr;
     Mesh* boundMesh = nullptr;
     bool meshOk = false;
+    int boundLightCount = -1;
+    std::array<std::uint8_t, kMaxLightsPerDraw> boundLights{};
     bool frontClockwise = true;
     for (const DrawItem& it : items) {
         // A mirroring scale turns the winding around.
@@ -430,7 +632,7 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
         if (it.material != boundMaterial) {
             const Material& m = *it.material;
             standard_.Set(u_.baseColor, m.color());
-            standard_.Set(u_.emission, m.emission());
+            standard_.Set(u_.emission, lampsLit_ ? m.emission() + Rgb(m.lampEmission()) : m.emission());
             standard_.Set(u_.smoothness, m.smoothness());
             standard_.Set(u_.textureScaleOffset, m.textureScaleOffset());
             const auto& tex = m.mainTexture();
@@ -442,6 +644,24 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
             boundMesh = it.mesh;
         }
         if (!meshOk) continue;
+        if (it.lightCount != boundLightCount || (it.lightCount > 0 && it.lights != boundLights)) {
+            std::array<glm::vec4, kMaxLightsPerDraw> pr{}, cc{}, dc{};
+            for (int i = 0; i < it.lightCount; ++i) {
+                const ViewLight& l = viewLights_[it.lights[static_cast<std::size_t>(i)]];
+                pr[static_cast<std::size_t>(i)] = l.positionRange;
+                cc[static_cast<std::size_t>(i)] = l.colorCone;
+                dc[static_cast<std::size_t>(i)] = l.directionCone;
+            }
+            standard_.Set(u_.lightCount, static_cast<int>(it.lightCount));
+            if (it.lightCount > 0) {
+                standard_.Set(u_.lightPositionRange, pr.data(), kMaxLightsPerDraw);
+                standard_.Set(u_.lightColorCone, cc.data(), kMaxLightsPerDraw);
+                standard_.Set(u_.lightDirectionCone, dc.data(), kMaxLightsPerDraw);
+                ++stats_.litDraws;
+            }
+            boundLightCount = it.lightCount;
+            boundLights = it.lights;
+        }
         standard_.Set(u_.model, it.model);
         standard_.Set(u_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(it.model))));
         it.mesh->Draw();
