@@ -67,8 +67,8 @@ constexpr float kLampHeight = 6.0f;
 constexpr float kLampReach = 1.35f;
 
 // What a street lamp does when the lamps are lit (dusk, night; RenderSettings::lampsLit): its
-// glass glows and a wide cone of warm light falls on the road and pavement under it. By day
-// neither shows and neither costs anything.
+// glass glows and warm light falls on the road and pavement around it (a point light: a wide cone
+// looks the same under a lamp and costs more). By day neither shows and neither costs anything.
 void AddLampLight(Builder& b, engine::GameObject* lamp) {
     // One object for the glass and the light, turned so that its +Z (the light's axis) points
     // down: local y then runs across the street and local z is the glass's thickness.
@@ -78,9 +78,7 @@ void AddLampLight(Builder& b, engine::GameObject* lamp) {
     auto* light = head->AddComponent<engine::PointLight>();
     light->color = {1.0f, 0.78f, 0.5f, 1.0f};
     light->intensity = 1.5f;
-    light->range = 14.0f;
-    light->spotAngle = 150.0f;
-    light->spotSoftness = 0.5f;
+    light->range = 13.0f;
     light->onlyWhenLampsLit = true;
 }
 

@@ -12,16 +12,18 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+#ifdef USE_SHADOWS
 // The sun's shadow map: world to shadow-map coordinates (0..1 and depth), and how far along its
 // normal a surface point is moved before the look-up (no self-shadowing stripes).
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
+out vec3 vShadowCoord;
+#endif
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vShadowCoord;
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -29,8 +31,10 @@ void main() {
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vColor = aColor;
+#ifdef USE_SHADOWS
     vec3 offset = normalize(vNormal) * uShadowNormalOffset;
     vShadowCoord = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )GLSL";
@@ -42,7 +46,6 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vShadowCoord;
 
 uniform vec4 uBaseColor;
 uniform vec3 uEmission;
@@ -58,6 +61,7 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 
+#ifdef USE_LIGHTS
 // Up to four local lights for this draw: position and range, colour (premultiplied by its
 // intensity) and the spot cone's outer cosine (-2: shines every way), direction and the
 // cone's inner cosine.
@@ -65,16 +69,16 @@ uniform int uLightCount;
 uniform vec4 uLightPositionRange[4];
 uniform vec4 uLightColorCone[4];
 uniform vec4 uLightDirectionCone[4];
+#endif
 
-// Sun shadow: x strength (0: off), y one texel in map units, z 1 for four look-ups (else
-// one), w the view distance where the shadow has faded out.
+#ifdef USE_SHADOWS
+// Sun shadow: x strength, y one texel in map units, z 1 for four look-ups (else one), w the
+// view distance where the shadow has faded out.
+in vec3 vShadowCoord;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec4 uShadowParams;
 
-layout(location = 0) out vec4 fragColor;
-
 float SunShadow(float distance) {
-    if (uShadowParams.x <= 0.0) return 1.0;
     vec3 c = vShadowCoord;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float lit;
@@ -91,6 +95,9 @@ float SunShadow(float distance) {
     float fade = clamp((distance - uShadowParams.w * 0.8) / (uShadowParams.w * 0.2), 0.0, 1.0);
     return mix(1.0 - uShadowParams.x * (1.0 - lit), 1.0, fade);
 }
+#endif
+
+layout(location = 0) out vec4 fragColor;
 
 void main() {
     vec4 texel = texture(uMainTexture, vUv * uTextureScaleOffset.xy + uTextureScaleOffset.zw);
@@ -102,9 +109,14 @@ void main() {
     vec3 toCamera = uCameraPosition - vWorldPosition;
     float distance = length(toCamera);
     float diffuse = max(dot(n, toLight), 0.0);
-    float sun = diffuse > 0.0 ? SunShadow(distance) : 1.0;
+#ifdef USE_SHADOWS
+    float sun = SunShadow(distance);
+#else
+    float sun = 1.0;
+#endif
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 light = ambient + uLightColor * (diffuse * sun);
+#ifdef USE_LIGHTS
     for (int i = 0; i < 4; ++i) {
         if (i >= uLightCount) break;
         vec3 d = uLightPositionRange[i].xyz - vWorldPosition;
@@ -120,6 +132,7 @@ void main() {
         float wrap = clamp(dot(n, l) * 0.75 + 0.25, 0.0, 1.0);
         light += uLightColorCone[i].rgb * (falloff * falloff * cone * wrap);
     }
+#endif
     vec3 color = albedo * light;
 
     if (uSmoothness > 0.0) {
@@ -218,12 +231,12 @@ void main() {
     vec3 sunLight = uSunColor * (0.12 * sun8 + 1.1 * smoothstep(0.99935, 0.99965, sun));
     float cover = uSkyParams.x;
     if (up > 0.0) {
-        if (uSkyParams.z > 0.0) {
-            // Stars: a sparse few cells of a fine grid over the sky, clear of the horizon haze.
-            vec2 cell = floor(direction.xz / (up + 0.6) * 160.0);
-            float star = step(0.9965, Hash(cell)) * smoothstep(0.08, 0.35, up);
-            color += vec3(star * uSkyParams.z * (0.5 + 0.5 * Hash(cell + 7.0)));
-        }
+#ifdef USE_STARS
+        // Stars: a sparse few cells of a fine grid over the sky, clear of the horizon haze.
+        vec2 cell = floor(direction.xz / (up + 0.6) * 160.0);
+        float star = step(0.9965, Hash(cell)) * smoothstep(0.08, 0.35, up);
+        color += vec3(star * uSkyParams.z * (0.5 + 0.5 * Hash(cell + 7.0)));
+#endif
         if (cover > 0.0) {
             // Clouds on a flat layer overhead: three octaves of noise, thinned by the cover.
             vec2 p = direction.xz / (up + 0.12) * 1.6 + vec2(uSkyParams.y * 0.004, uSkyParams.y * 0.0015);

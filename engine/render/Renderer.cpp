@@ -87,48 +87,26 @@ Renderer::Renderer(Window& window, World& world) : window_(window), world_(world
         error_ = "the renderer needs an open window";
         return;
     }
-    if (!standard_.Build("standard", BuiltinShaders::StandardVertex(), BuiltinShaders::StandardFragment())) {
-        error_ = standard_.error();
-        Log::Error("{}", error_);
-        return;
-    }
-    if (!sky_.Build("sky", BuiltinShaders::SkyVertex(), BuiltinShaders::SkyFragment())) {
-        error_ = sky_.error();
-        Log::Error("{}", error_);
-        return;
-    }
-    u_.model = standard_.Location("uModel");
-    u_.normalMatrix = standard_.Location("uNormalMatrix");
-    u_.viewProjection = standard_.Location("uViewProjection");
-    u_.baseColor = standard_.Location("uBaseColor");
-    u_.emission = standard_.Location("uEmission");
-    u_.smoothness = standard_.Location("uSmoothness");
-    u_.mainTexture = standard_.Location("uMainTexture");
-    u_.textureScaleOffset = standard_.Location("uTextureScaleOffset");
-    u_.lightDirection = standard_.Location("uLightDirection");
-    u_.lightColor = standard_.Location("uLightColor");
-    u_.ambientSky = standard_.Location("uAmbientSky");
-    u_.ambientGround = standard_.Location("uAmbientGround");
-    u_.cameraPosition = standard_.Location("uCameraPosition");
-    u_.fogColor = standard_.Location("uFogColor");
-    u_.fogParams = standard_.Location("uFogParams");
-    s_.inverseViewProjection = sky_.Location("uInverseViewProjection");
-    s_.eyePosition = sky_.Location("uEyePosition");
-    s_.top = sky_.Location("uSkyTop");
-    s_.horizon = sky_.Location("uSkyHorizon");
-    s_.ground = sky_.Location("uSkyGround");
-    s_.sunDirection = sky_.Location("uSunDirection");
-    s_.sunColor = sky_.Location("uSunColor");
-    s_.params = sky_.Location("uSkyParams");
-    s_.cloudColor = sky_.Location("uCloudColor");
-    u_.lightCount = standard_.Location("uLightCount");
-    u_.lightPositionRange = standard_.Location("uLightPositionRange");
-    u_.lightColorCone = standard_.Location("uLightColorCone");
-    u_.lightDirectionCone = standard_.Location("uLightDirectionCone");
-    u_.shadowMatrix = standard_.Location("uShadowMatrix");
-    u_.shadowNormalOffset = standard_.Location("uShadowNormalOffset");
-    u_.shadowMap = standard_.Location("uShadowMap");
-    u_.shadowParams = standard_.Location("uShadowParams");
+    for (int v = 0; v < static_cast<int>(standard_.size()); ++v)
+        if (!BuildStandard(v)) return;
+    const auto buildSky = [this](Shader& sky, SkyUniforms& u, const std::string& defines) {
+        if (!sky.Build("sky", BuiltinShaders::SkyVertex(), defines + BuiltinShaders::SkyFragment())) {
+            error_ = sky.error();
+            Log::Error("{}", error_);
+            return false;
+        }
+        u.inverseViewProjection = sky.Location("uInverseViewProjection");
+        u.eyePosition = sky.Location("uEyePosition");
+        u.top = sky.Location("uSkyTop");
+        u.horizon = sky.Location("uSkyHorizon");
+        u.ground = sky.Location("uSkyGround");
+        u.sunDirection = sky.Location("uSunDirection");
+        u.sunColor = sky.Location("uSunColor");
+        u.params = sky.Location("uSkyParams");
+        u.cloudColor = sky.Location("uCloudColor");
+        return true;
+    };
+    if (!buildSky(sky_, s_, "") || !buildSky(starrySky_, starryS_, "#define USE_STARS\n")) return;
     if (!shadow_.Build("shadow", BuiltinShaders::ShadowVertex(), BuiltinShaders::ShadowFragment())) {
         // Shadows are a nicety: draw without them.
         Log::Error("{}; the sun casts no shadows", shadow_.error());
@@ -138,6 +116,44 @@ Renderer::Renderer(Window& window, World& world) : window_(window), world_(world
     }
     glGenVertexArrays(1, &emptyVao_);
     ok_ = true;
+}
+
+bool Renderer::BuildStandard(int variant) {
+    std::string defines;
+    if (variant & kShadowVariant) defines += "#define USE_SHADOWS\n";
+    if (variant & kLightsVariant) defines += "#define USE_LIGHTS\n";
+    StandardProgram& p = standard_[static_cast<std::size_t>(variant)];
+    Shader& sh = p.shader;
+    if (!sh.Build("standard", defines + BuiltinShaders::StandardVertex(), defines + BuiltinShaders::StandardFragment())) {
+        error_ = sh.error();
+        Log::Error("{}", error_);
+        return false;
+    }
+    auto& u = p.u;
+    u.model = sh.Location("uModel");
+    u.normalMatrix = sh.Location("uNormalMatrix");
+    u.viewProjection = sh.Location("uViewProjection");
+    u.baseColor = sh.Location("uBaseColor");
+    u.emission = sh.Location("uEmission");
+    u.smoothness = sh.Location("uSmoothness");
+    u.mainTexture = sh.Location("uMainTexture");
+    u.textureScaleOffset = sh.Location("uTextureScaleOffset");
+    u.lightDirection = sh.Location("uLightDirection");
+    u.lightColor = sh.Location("uLightColor");
+    u.ambientSky = sh.Location("uAmbientSky");
+    u.ambientGround = sh.Location("uAmbientGround");
+    u.cameraPosition = sh.Location("uCameraPosition");
+    u.fogColor = sh.Location("uFogColor");
+    u.fogParams = sh.Location("uFogParams");
+    u.lightCount = sh.Location("uLightCount");
+    u.lightPositionRange = sh.Location("uLightPositionRange");
+    u.lightColorCone = sh.Location("uLightColorCone");
+    u.lightDirectionCone = sh.Location("uLightDirectionCone");
+    u.shadowMatrix = sh.Location("uShadowMatrix");
+    u.shadowNormalOffset = sh.Location("uShadowNormalOffset");
+    u.shadowMap = sh.Location("uShadowMap");
+    u.shadowParams = sh.Location("uShadowParams");
+    return true;
 }
 
 Renderer::~Renderer() {
@@ -344,6 +360,7 @@ bool Renderer::RenderCamera(Camera& camera) {
     // Gather what the camera sees.
     const auto planes = FrustumPlanes(viewProjection);
     const bool shadowsOn = shadowValid_ && env.shadowStrength > 0.0f;
+    shadowStrength_ = env.shadowStrength;
     GatherLights(planes, eye, env.lampsLit);
     opaque_.clear();
     blended_.clear();
@@ -366,13 +383,22 @@ bool Renderer::RenderCamera(Camera& camera) {
         Material* material = mr->drawMaterial().get();
         if (shadowsOn && material->transparent() && IsShadowPatch(*mesh)) continue;
         DrawItem item{material, mesh.get(), model, glm::length(centre - eye)};
-        AssignLights(item, centre, radius);
+        if (!viewLights_.empty()) {
+            const glm::vec3 localHalf = (mesh->boundsMax() - mesh->boundsMin()) * 0.5f;
+            const glm::mat3 m3(model);
+            const glm::vec3 halfExtent = glm::abs(glm::vec3(m3[0])) * localHalf.x + glm::abs(glm::vec3(m3[1])) * localHalf.y +
+                                         glm::abs(glm::vec3(m3[2])) * localHalf.z;
+            AssignLights(item, centre, halfExtent);
+        }
         (material->transparent() ? blended_ : opaque_).push_back(item);
     }
     // Near to far: on a software rasteriser shading is what costs, and what is hidden behind
     // nearer surfaces then fails the depth test before it is shaded. Equal distances keep
-    // material and mesh together.
+    // material and mesh together. The lit draws (local lights, another shader variant) go first
+    // as one group: switching programs draw by draw costs a software driver more than the
+    // little overdraw two near-to-far groups leave.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if ((a.lightCount > 0) != (b.lightCount > 0)) return a.lightCount > 0;
         if (a.distance != b.distance) return a.distance < b.distance;
         if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
         return a.mesh < b.mesh;
@@ -380,25 +406,34 @@ bool Renderer::RenderCamera(Camera& camera) {
     std::sort(blended_.begin(), blended_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
-    // Per-camera uniforms.
-    standard_.Use();
-    standard_.Set(u_.viewProjection, viewProjection);
-    standard_.Set(u_.cameraPosition, eye);
-    standard_.Set(u_.lightDirection, sunDirection);
-    standard_.Set(u_.lightColor, sunColor);
+    // Per-camera uniforms, in every variant of the standard shader.
     const float ambient = std::max(env.ambientIntensity, 0.0f);
-    standard_.Set(u_.ambientSky, Rgb(env.ambientSkyColor) * ambient);
-    standard_.Set(u_.ambientGround, Rgb(env.ambientGroundColor) * ambient);
-    standard_.Set(u_.fogColor, Rgb(env.fogColor));
-    standard_.Set(u_.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f));
-    standard_.Set(u_.mainTexture, 0);
-    standard_.Set(u_.shadowMap, kShadowUnit);
-    SetShadowUniforms(shadowsOn);
-    if (shadowsOn) standard_.Set(u_.shadowParams, glm::vec4(std::min(env.shadowStrength, 1.0f),
-                                                              1.0f / static_cast<float>(shadowMap_.size()),
-                                                              shadowSettings_.softEdges ? 1.0f : 0.0f,
-                                                              shadowSettings_.distance));
+    for (StandardProgram& p : standard_) {
+        Shader& sh = p.shader;
+        const auto& u = p.u;
+        sh.Use();
+        sh.Set(u.viewProjection, viewProjection);
+        sh.Set(u.cameraPosition, eye);
+        sh.Set(u.lightDirection, sunDirection);
+        sh.Set(u.lightColor, sunColor);
+        sh.Set(u.ambientSky, Rgb(env.ambientSkyColor) * ambient);
+        sh.Set(u.ambientGround, Rgb(env.ambientGroundColor) * ambient);
+        sh.Set(u.fogColor, Rgb(env.fogColor));
+        sh.Set(u.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f));
+        sh.Set(u.mainTexture, 0);
+        if (shadowsOn) SetShadowUniforms(p);
+    }
+    if (shadowsOn) {
+        shadowMap_.BindTexture(kShadowUnit);
+    } else {
+        // Nothing samples it, but the unit holds no stale texture either.
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    shadowsOn_ = shadowsOn;
     lampsLit_ = env.lampsLit;
+    program_ = nullptr;
 
     // The engine's axes make fronts wind clockwise on screen (see Mesh.h).
     glEnable(GL_DEPTH_TEST);
@@ -408,15 +443,11 @@ bool Renderer::RenderCamera(Camera& camera) {
     glFrontFace(GL_CW);
     DrawItems(opaque_);
     if (camera.effectiveClearFlags() == CameraClearFlags::Skybox) {
-        sky_.Use();
-        sky_.Set(s_.top, Rgb(env.skyTopColor));
-        sky_.Set(s_.horizon, Rgb(env.skyHorizonColor));
-        sky_.Set(s_.ground, Rgb(env.skyGroundColor));
-        sky_.Set(s_.params, glm::vec3(std::clamp(env.cloudCover, 0.0f, 1.0f), static_cast<float>(std::fmod(world_.time(), 3600.0)),
-                                      std::clamp(env.starBrightness, 0.0f, 1.0f)));
-        sky_.Set(s_.cloudColor, Rgb(env.cloudColor));
-        DrawSky(viewProjection, eye, sunDirection, sunColor);
-        standard_.Use();
+        if (env.starBrightness > 0.0f)
+            DrawSky(starrySky_, starryS_, env, viewProjection, eye, sunDirection, sunColor);
+        else
+            DrawSky(sky_, s_, env, viewProjection, eye, sunDirection, sunColor);
+        program_ = nullptr;
     }
     if (!blended_.empty()) {
         glEnable(GL_BLEND);
@@ -539,19 +570,12 @@ bool Renderer::RenderShadowMap(const Camera& camera) {
     return true;
 }
 
-void Renderer::SetShadowUniforms(bool on) {
-    if (on) {
-        shadowMap_.BindTexture(kShadowUnit);
-        standard_.Set(u_.shadowMatrix, shadowMatrix_);
-        standard_.Set(u_.shadowNormalOffset, shadowTexel_ * 1.5f);
-    } else {
-        // Nothing sampled (the shader skips the look-up), but the unit holds no stale texture.
-        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glActiveTexture(GL_TEXTURE0);
-        standard_.Set(u_.shadowNormalOffset, 0.0f);
-        standard_.Set(u_.shadowParams, glm::vec4(0.0f));
-    }
+void Renderer::SetShadowUniforms(StandardProgram& p) {
+    p.shader.Set(p.u.shadowMap, kShadowUnit);
+    p.shader.Set(p.u.shadowMatrix, shadowMatrix_);
+    p.shader.Set(p.u.shadowNormalOffset, shadowTexel_ * 1.5f);
+    p.shader.Set(p.u.shadowParams, glm::vec4(std::min(shadowStrength_, 1.0f), 1.0f / static_cast<float>(shadowMap_.size()),
+                                             shadowSettings_.softEdges ? 1.0f : 0.0f, shadowSettings_.distance));
 }
 
 void Renderer::GatherLights(const std::array<glm::vec4, 6>& planes, const glm::vec3& eye, bool lampsLit) {
@@ -574,6 +598,7 @@ void Renderer::GatherLights(const std::array<glm::vec4, 6>& planes, const glm::v
             const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
             cosOuter = std::cos(half);
             cosInner = std::cos(half * (1.0f - std::clamp(l->spotSoftness, 0.0f, 1.0f)));
+            v.sinHalfAngle = std::sin(half);
             if (cosInner <= cosOuter) cosInner = cosOuter + 1e-4f;
         }
         v.colorCone = glm::vec4(Rgb(l->color) * (l->intensity * fade), cosOuter);
@@ -587,22 +612,41 @@ void Renderer::GatherLights(const std::array<glm::vec4, 6>& planes, const glm::v
     if (viewLights_.size() > static_cast<std::size_t>(kMaxViewLights)) viewLights_.resize(kMaxViewLights);
 }
 
-void Renderer::AssignLights(DrawItem& item, const glm::vec3& centre, float radius) const {
+void Renderer::AssignLights(DrawItem& item, const glm::vec3& centre, const glm::vec3& halfExtent) const {
     item.lightCount = 0;
+    const float radius = glm::length(halfExtent);
     for (std::size_t i = 0; i < viewLights_.size() && item.lightCount < kMaxLightsPerDraw; ++i) {
-        const glm::vec4& pr = viewLights_[i].positionRange;
-        const float reach = pr.w + radius;
-        const glm::vec3 d = glm::vec3(pr) - centre;
-        if (glm::dot(d, d) < reach * reach) item.lights[item.lightCount++] = static_cast<std::uint8_t>(i);
+        const ViewLight& l = viewLights_[i];
+        const glm::vec3 position(l.positionRange);
+        const float range = l.positionRange.w;
+        // The box's nearest point: a long road piece is lit only by the lamps along it.
+        const glm::vec3 nearest = glm::clamp(position, centre - halfExtent, centre + halfExtent);
+        if (glm::dot(nearest - position, nearest - position) >= range * range) continue;
+        if (l.colorCone.w > -1.5f) {
+            // A cone misses a sphere that lies wholly behind it or outside its edge.
+            const glm::vec3 d = centre - position;
+            const float along = glm::dot(d, glm::vec3(l.directionCone));
+            if (along < -radius) continue;
+            const float across = std::sqrt(std::max(glm::dot(d, d) - along * along, 0.0f));
+            if (across * l.colorCone.w - along * l.sinHalfAngle > radius) continue;
+        }
+        item.lights[item.lightCount++] = static_cast<std::uint8_t>(i);
     }
 }
 
-void Renderer::DrawSky(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& sunDirection,
-                       const glm::vec3& sunColor) {
-    sky_.Set(s_.inverseViewProjection, glm::inverse(viewProjection));
-    sky_.Set(s_.eyePosition, eye);
-    sky_.Set(s_.sunDirection, sunDirection);
-    sky_.Set(s_.sunColor, sunColor);
+void Renderer::DrawSky(Shader& sky, const SkyUniforms& u, const RenderSettings& env, const glm::mat4& viewProjection,
+                       const glm::vec3& eye, const glm::vec3& sunDirection, const glm::vec3& sunColor) {
+    sky.Use();
+    sky.Set(u.top, Rgb(env.skyTopColor));
+    sky.Set(u.horizon, Rgb(env.skyHorizonColor));
+    sky.Set(u.ground, Rgb(env.skyGroundColor));
+    sky.Set(u.params, glm::vec3(std::clamp(env.cloudCover, 0.0f, 1.0f), static_cast<float>(std::fmod(world_.time(), 3600.0)),
+                                std::clamp(env.starBrightness, 0.0f, 1.0f)));
+    sky.Set(u.cloudColor, Rgb(env.cloudColor));
+    sky.Set(u.inverseViewProjection, glm::inverse(viewProjection));
+    sky.Set(u.eyePosition, eye);
+    sky.Set(u.sunDirection, sunDirection);
+    sky.Set(u.sunColor, sunColor);
     // On the far plane, behind everything drawn: only the pixels left open pass the depth test.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -619,10 +663,21 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
     const Material* boundMaterial = nullptr;
     Mesh* boundMesh = nullptr;
     bool meshOk = false;
-    int boundLightCount = -1;
     std::array<std::uint8_t, kMaxLightsPerDraw> boundLights{};
+    int boundLightCount = -1;
     bool frontClockwise = true;
     for (const DrawItem& it : items) {
+        // The cheapest variant that draws this item: no light loop without lights.
+        const int variant = (shadowsOn_ ? kShadowVariant : 0) | (it.lightCount > 0 ? kLightsVariant : 0);
+        StandardProgram& p = standard_[static_cast<std::size_t>(variant)];
+        if (&p != program_) {
+            program_ = &p;
+            p.shader.Use();
+            boundMaterial = nullptr;  // material and lights are per program
+            boundLightCount = -1;
+        }
+        const auto& u = p.u;
+        Shader& sh = p.shader;
         // A mirroring scale turns the winding around.
         const bool clockwise = glm::determinant(glm::mat3(it.model)) >= 0.0f;
         if (clockwise != frontClockwise) {
@@ -631,10 +686,10 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
         }
         if (it.material != boundMaterial) {
             const Material& m = *it.material;
-            standard_.Set(u_.baseColor, m.color());
-            standard_.Set(u_.emission, lampsLit_ ? m.emission() + Rgb(m.lampEmission()) : m.emission());
-            standard_.Set(u_.smoothness, m.smoothness());
-            standard_.Set(u_.textureScaleOffset, m.textureScaleOffset());
+            sh.Set(u.baseColor, m.color());
+            sh.Set(u.emission, lampsLit_ ? m.emission() + Rgb(m.lampEmission()) : m.emission());
+            sh.Set(u.smoothness, m.smoothness());
+            sh.Set(u.textureScaleOffset, m.textureScaleOffset());
             const auto& tex = m.mainTexture();
             (tex ? tex : Texture::White())->Bind(0);
             boundMaterial = it.material;
@@ -644,26 +699,26 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
             boundMesh = it.mesh;
         }
         if (!meshOk) continue;
-        if (it.lightCount != boundLightCount || (it.lightCount > 0 && it.lights != boundLights)) {
-            std::array<glm::vec4, kMaxLightsPerDraw> pr{}, cc{}, dc{};
-            for (int i = 0; i < it.lightCount; ++i) {
-                const ViewLight& l = viewLights_[it.lights[static_cast<std::size_t>(i)]];
-                pr[static_cast<std::size_t>(i)] = l.positionRange;
-                cc[static_cast<std::size_t>(i)] = l.colorCone;
-                dc[static_cast<std::size_t>(i)] = l.directionCone;
+        if (it.lightCount > 0) {
+            if (it.lightCount != boundLightCount || it.lights != boundLights) {
+                std::array<glm::vec4, kMaxLightsPerDraw> pr{}, cc{}, dc{};
+                for (int i = 0; i < it.lightCount; ++i) {
+                    const ViewLight& l = viewLights_[it.lights[static_cast<std::size_t>(i)]];
+                    pr[static_cast<std::size_t>(i)] = l.positionRange;
+                    cc[static_cast<std::size_t>(i)] = l.colorCone;
+                    dc[static_cast<std::size_t>(i)] = l.directionCone;
+                }
+                sh.Set(u.lightCount, static_cast<int>(it.lightCount));
+                sh.Set(u.lightPositionRange, pr.data(), kMaxLightsPerDraw);
+                sh.Set(u.lightColorCone, cc.data(), kMaxLightsPerDraw);
+                sh.Set(u.lightDirectionCone, dc.data(), kMaxLightsPerDraw);
+                boundLightCount = it.lightCount;
+                boundLights = it.lights;
             }
-            standard_.Set(u_.lightCount, static_cast<int>(it.lightCount));
-            if (it.lightCount > 0) {
-                standard_.Set(u_.lightPositionRange, pr.data(), kMaxLightsPerDraw);
-                standard_.Set(u_.lightColorCone, cc.data(), kMaxLightsPerDraw);
-                standard_.Set(u_.lightDirectionCone, dc.data(), kMaxLightsPerDraw);
-                ++stats_.litDraws;
-            }
-            boundLightCount = it.lightCount;
-            boundLights = it.lights;
+            ++stats_.litDraws;
         }
-        standard_.Set(u_.model, it.model);
-        standard_.Set(u_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(it.model))));
+        sh.Set(u.model, it.model);
+        sh.Set(u.normalMatrix, glm::transpose(glm::inverse(glm::mat3(it.model))));
         it.mesh->Draw();
         ++stats_.drawCalls;
         stats_.triangles += it.mesh->triangleCount();

@@ -87,7 +87,7 @@ public:
     // Local lights considered in one view: the nearest to the camera, and no further than
     // kLightDistance metres (they fade out over its last quarter, so none pops).
     static constexpr int kMaxViewLights = 48;
-    static constexpr float kLightDistance = 90.0f;
+    static constexpr float kLightDistance = 55.0f;
 
 private:
     struct DrawItem {
@@ -104,6 +104,7 @@ private:
         glm::vec4 colorCone;
         glm::vec4 directionCone;
         float distance;
+        float sinHalfAngle = 0.0f;  // of a cone's outer edge (unused for a point light)
     };
     // What the sun and sky look like for a camera of this world.
     struct Environment {
@@ -116,13 +117,12 @@ private:
     // Draws the shadow map for `camera`'s view; false when the sun casts no shadow now.
     bool RenderShadowMap(const Camera& camera);
     void GatherLights(const std::array<glm::vec4, 6>& planes, const glm::vec3& eye, bool lampsLit);
-    void AssignLights(DrawItem& item, const glm::vec3& centre, float radius) const;
+    // Up to kMaxLightsPerDraw view lights whose light can reach the mesh with this world-space
+    // box (a cone is tested against the box's enclosing sphere).
+    void AssignLights(DrawItem& item, const glm::vec3& centre, const glm::vec3& halfExtent) const;
     glm::mat4 RenderMatrix(const Transform& t) const;
     const glm::mat4* CorrectionFor(const Transform& t) const;
-    void DrawSky(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& sunDirection,
-                 const glm::vec3& sunColor);
     void DrawItems(const std::vector<DrawItem>& items);
-    void SetShadowUniforms(bool on);
 
     bool BindScreenTarget(glm::ivec2& size);
     void PresentScaledScreen();
@@ -135,8 +135,25 @@ private:
     bool scaledScreenDrawn_ = false;
     bool inRender_ = false;
     std::string error_;
-    Shader standard_;
+    // The standard surface shader in four variants: index bit 0 samples the sun's shadow map,
+    // bit 1 runs the local-light loop.
+    struct StandardProgram {
+        Shader shader;
+        struct {
+            int model, normalMatrix, viewProjection, baseColor, emission, smoothness, mainTexture,
+                textureScaleOffset;
+            int lightDirection, lightColor, ambientSky, ambientGround, cameraPosition, fogColor, fogParams;
+            int lightCount, lightPositionRange, lightColorCone, lightDirectionCone;
+            int shadowMatrix, shadowNormalOffset, shadowMap, shadowParams;
+        } u{};
+    };
+    static constexpr int kShadowVariant = 1, kLightsVariant = 2;
+    bool BuildStandard(int variant);
+    void SetShadowUniforms(StandardProgram& p);
+    std::array<StandardProgram, 4> standard_;
+    StandardProgram* program_ = nullptr;  // the one in use while drawing
     Shader sky_;
+    Shader starrySky_;
     Shader shadow_;
     ShadowMap shadowMap_;
     ShadowQuality shadowQuality_ = ShadowQuality::Off;
@@ -159,18 +176,16 @@ private:
     Renderer* previous_ = nullptr;
     bool reportedGlError_ = false;
     bool lampsLit_ = false;  // of the camera being drawn
+    bool shadowsOn_ = false;
+    float shadowStrength_ = 0.0f;
 
-    // Uniform locations of the standard shader.
-    struct {
-        int model, normalMatrix, viewProjection, baseColor, emission, smoothness, mainTexture,
-            textureScaleOffset;
-        int lightDirection, lightColor, ambientSky, ambientGround, cameraPosition, fogColor, fogParams;
-        int lightCount, lightPositionRange, lightColorCone, lightDirectionCone;
-        int shadowMatrix, shadowNormalOffset, shadowMap, shadowParams;
-    } u_{};
-    struct {
+    // Uniform locations of the sky shaders (both variants have the same layout).
+    struct SkyUniforms {
         int inverseViewProjection, eyePosition, top, horizon, ground, sunDirection, sunColor, params, cloudColor;
-    } s_{};
+    };
+    SkyUniforms s_{}, starryS_{};
+    void DrawSky(Shader& sky, const SkyUniforms& u, const RenderSettings& env, const glm::mat4& viewProjection,
+                 const glm::vec3& eye, const glm::vec3& sunDirection, const glm::vec3& sunColor);
     struct {
         int model, lightViewProjection;
     } sh_{};

@@ -34,7 +34,7 @@ ShadowQuality NextShadowQuality(ShadowQuality q) {
 
 ShadowSettings SettingsFor(ShadowQuality q) {
     switch (q) {
-        case ShadowQuality::Low: return {1024, 40.0f, false};
+        case ShadowQuality::Low: return {512, 35.0f, false};
         case ShadowQuality::High: return {2048, 70.0f, true};
         case ShadowQuality::Off:
         default: return {};

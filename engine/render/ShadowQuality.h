@@ -2,7 +2,7 @@
 // ShadowQuality: how the sun's cast shadows are drawn, a player's graphics setting.
 //
 //   Off   no shadow map (the soft patches under cars and trees stay)
-//   Low   a 1024² map fitted to the first 40 m of the view, one filtered look-up per pixel:
+//   Low   a 512² map fitted to the first 35 m of the view, one filtered look-up per pixel:
 //         cheap enough for a software GPU
 //   High  a 2048² map over 70 m with four filtered look-ups (softer edges)
 
