@@ -66,7 +66,7 @@ glm::vec3 At(const glm::vec2& p, float y = 0.0f) { return {p.x, y, p.y}; }
 constexpr float kLampHeight = 6.0f;
 constexpr float kLampReach = 1.35f;
 
-// What a street lamp does when the lamps are lit (dusk, night; RenderSettings::lampsLit): its
+// What a street lamp does when the lamps are lit (night; RenderSettings::lampsLit): its
 // glass glows and warm light falls on the road and pavement around it (a point light: a wide cone
 // looks the same under a lamp and costs more). By day neither shows and neither costs anything.
 void AddLampLight(Builder& b, engine::GameObject* lamp) {

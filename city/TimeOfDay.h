@@ -6,7 +6,7 @@
 //
 // When the layout is switched on (the level is chosen) it writes the preset into the scene's
 // RenderSettings and sun: light colour and direction, ambient, fog and sky colours, clouds,
-// stars, and whether the lamps are lit — at dusk and night the street lamps and the cars' head
+// stars, and whether the lamps are lit — at night the street lamps and the cars' head
 // and tail lamps come on by themselves (PointLight::onlyWhenLampsLit, a material's lamp
 // emission), so nothing else in the level needs to know the time. A layout without one keeps the
 // scene's own look (day). `zentaro validate` checks that each names a usable preset.

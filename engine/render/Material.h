@@ -4,7 +4,7 @@
 //   colours  "_Color" / "_BaseColor" (the same base colour), "_EmissionColor"
 //            "_LampEmission" (emitted on top while the scene's lamps are lit, see RenderSettings)
 //   floats   "_EmissionValue" (emission strength, default 1), "_Smoothness" / "_Glossiness" (0..1)
-// Emitted light = "_EmissionColor" × "_EmissionValue", plus "_LampEmission" at dusk and night
+// Emitted light = "_EmissionColor" × "_EmissionValue", plus "_LampEmission" while the lamps are lit (night)
 // (a street lamp's head, a car's headlamps and tail lamps glow then without any script). A base colour with alpha below 1 is
 // drawn blended, after the opaque surfaces.
 //

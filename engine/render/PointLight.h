@@ -9,7 +9,7 @@
 // pays nothing), where a fixed list of scene lights would make every pixel pay for all of them.
 //
 // A light marked `onlyWhenLampsLit` shines only while the scene's RenderSettings say the lamps
-// are lit (dusk and night): street lamps and headlights are authored once and the time of day
+// are lit (the night preset): street lamps and headlights are authored once and the time of day
 // switches them, with no script and no work in a headless run.
 
 #include <glm/glm.hpp>

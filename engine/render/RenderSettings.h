@@ -37,7 +37,7 @@ public:
     // How dark a cast shadow is: 1 leaves shadowed ground with ambient light only, 0 casts none
     // (a faint moon).
     float shadowStrength = 1.0f;
-    // Street lamps and vehicle lamps are lit (dusk, night): PointLights marked
+    // Street lamps and vehicle lamps are lit (night): PointLights marked
     // onlyWhenLampsLit shine and materials with a lamp emission glow.
     bool lampsLit = false;
 

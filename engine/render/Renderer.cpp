@@ -381,7 +381,7 @@ bool Renderer::RenderCamera(Camera& camera) {
             continue;
         }
         Material* material = mr->drawMaterial().get();
-        if (shadowsOn && material->transparent() && IsShadowPatch(*mesh)) continue;
+        if (shadowsOn && shadowSettings_.sceneryCasts && material->transparent() && IsShadowPatch(*mesh)) continue;
         DrawItem item{material, mesh.get(), model, glm::length(centre - eye)};
         if (!viewLights_.empty()) {
             const glm::vec3 localHalf = (mesh->boundsMax() - mesh->boundsMin()) * 0.5f;
@@ -527,6 +527,9 @@ bool Renderer::RenderShadowMap(const Camera& camera) {
         const auto& mesh = mr->sharedMesh();
         if (!mesh || mesh->triangleCount() == 0) continue;
         if (mr->drawMaterial()->transparent()) continue;
+        // Low: only what moves (drawn with an interpolated pose: the cars) casts; the scenery
+        // keeps its soft patches. High: everything.
+        if (!shadowSettings_.sceneryCasts && !CorrectionFor(mr->transform())) continue;
         const glm::mat4 model = RenderMatrix(mr->transform());
         if (FlatOnGround(*mesh, model)) continue;
         const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),

@@ -86,8 +86,8 @@ public:
     static constexpr int kMaxLightsPerDraw = 4;
     // Local lights considered in one view: the nearest to the camera, and no further than
     // kLightDistance metres (they fade out over its last quarter, so none pops).
-    static constexpr int kMaxViewLights = 48;
-    static constexpr float kLightDistance = 55.0f;
+    static constexpr int kMaxViewLights = 16;
+    static constexpr float kLightDistance = 45.0f;
 
 private:
     struct DrawItem {

@@ -34,8 +34,8 @@ ShadowQuality NextShadowQuality(ShadowQuality q) {
 
 ShadowSettings SettingsFor(ShadowQuality q) {
     switch (q) {
-        case ShadowQuality::Low: return {512, 35.0f, false};
-        case ShadowQuality::High: return {2048, 70.0f, true};
+        case ShadowQuality::Low: return {512, 35.0f, false, false};
+        case ShadowQuality::High: return {2048, 70.0f, true, true};
         case ShadowQuality::Off:
         default: return {};
     }

@@ -2,9 +2,11 @@
 // ShadowQuality: how the sun's cast shadows are drawn, a player's graphics setting.
 //
 //   Off   no shadow map (the soft patches under cars and trees stay)
-//   Low   a 512² map fitted to the first 35 m of the view, one filtered look-up per pixel:
-//         cheap enough for a software GPU
-//   High  a 2048² map over 70 m with four filtered look-ups (softer edges)
+//   Low   the cars cast (what moves: drawn with an interpolated pose), the scenery keeps its
+//         soft patches; a 512² map fitted to the first 35 m of the view, one filtered look-up
+//         per pixel: cheap enough for a software GPU, where every caster's vertices are worked
+//         on the main thread
+//   High  everything casts: a 2048² map over 70 m with four filtered look-ups (softer edges)
 
 #include <optional>
 #include <string_view>
@@ -28,6 +30,7 @@ struct ShadowSettings {
     int mapSize = 0;          ///< texels per side of the map
     float distance = 0.0f;    ///< metres of the view the map covers
     bool softEdges = false;   ///< four look-ups instead of one
+    bool sceneryCasts = false;///< houses, trees and poles cast too, not only what moves
 };
 ShadowSettings SettingsFor(ShadowQuality q);
 

@@ -39,14 +39,14 @@ protected:
     engine::DirectionalLight* sun = nullptr;
 };
 
-// The game's three presets are usable; night and dusk light the lamps, day does not; applying
+// The game's three presets are usable; night lights the lamps, day and dusk do not; applying
 // one moves the sun and recolours sky and fog.
 TEST_F(TimeOfDayTest, TheGamesPresetsSetTheSkyTheSunAndTheLamps) {
     struct Case {
         const char* name;
         bool lampsLit;
     };
-    for (const Case c : {Case{"day", false}, Case{"dusk", true}, Case{"night", true}}) {
+    for (const Case c : {Case{"day", false}, Case{"dusk", false}, Case{"night", true}}) {
         std::string problem;
         const city::TimeOfDayPreset* preset = city::TimeOfDay::Find(c.name, problem);
         ASSERT_NE(preset, nullptr) << problem;

@@ -10,6 +10,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
+#include "engine/render/PoseInterpolator.h"
 #include "engine/render/RenderSettings.h"
 
 namespace {
@@ -55,7 +56,8 @@ protected:
 };
 
 // A block on open ground under a low sun: with shadows on, the ground on the block's far side
-// from the sun is darker than the open ground beside it; with them off it is not.
+// from the sun is darker than the open ground beside it; with them off it is not. On low only
+// what moves casts (the block then stands for a car: it has an interpolated pose).
 TEST_F(LightingRenderTest, TheSunCastsTheBlocksShadowOnlyWithShadowsOn) {
     engine::GameObject* sunObject = world->CreateObject("Sun");
     sunObject->transform().SetEulerAngles({40, 0, 0});
@@ -63,7 +65,7 @@ TEST_F(LightingRenderTest, TheSunCastsTheBlocksShadowOnlyWithShadowsOn) {
     const glm::vec3 sun = sunObject->transform().forward();
     ASSERT_LT(sun.y, -0.3f);
     Draw("plane", {0, 0, 0}, {60, 0, 60});
-    Draw("box", {0, 1, 0}, {2, 2, 2});
+    engine::MeshRenderer* block = Draw("box", {0, 1, 0}, {2, 2, 2});
     // Where the shadow of the block's top edge centre falls, and a point just inside it.
     const glm::vec3 tip = glm::vec3(0, 2, 0) + sun * (2.0f / -sun.y);
     const glm::vec3 shaded = glm::vec3(0, 0, 0) + (tip - glm::vec3(0, 0, 0)) * 0.7f;
@@ -76,14 +78,22 @@ TEST_F(LightingRenderTest, TheSunCastsTheBlocksShadowOnlyWithShadowsOn) {
     const double offShaded = Brightness(off, PixelOf(shaded)), offOpen = Brightness(off, PixelOf(open));
     EXPECT_NEAR(offShaded, offOpen, 6.0) << "no shadow without a shadow map";
 
-    for (engine::ShadowQuality q : {engine::ShadowQuality::Low, engine::ShadowQuality::High}) {
+    const auto expectShadow = [&](engine::ShadowQuality q, bool cast) {
         renderer->SetShadowQuality(q);
         engine::Image on = RenderFrames(2);
-        EXPECT_GT(renderer->stats().shadowCasters, 0);
         const double onShaded = Brightness(on, PixelOf(shaded)), onOpen = Brightness(on, PixelOf(open));
-        EXPECT_LT(onShaded, onOpen - 30.0) << engine::ShadowQualityName(q) << ": the shadow is plainly darker";
+        if (cast)
+            EXPECT_LT(onShaded, onOpen - 30.0) << engine::ShadowQualityName(q) << ": the shadow is plainly darker";
+        else
+            EXPECT_NEAR(onShaded, onOpen, 6.0) << engine::ShadowQualityName(q) << ": scenery casts nothing";
         EXPECT_NEAR(onOpen, offOpen, 6.0) << "open ground is lit as before";
-    }
+    };
+    expectShadow(engine::ShadowQuality::High, true);
+    EXPECT_GT(renderer->stats().shadowCasters, 0);
+    expectShadow(engine::ShadowQuality::Low, false);
+    block->gameObject().AddComponent<engine::PoseInterpolator>();
+    expectShadow(engine::ShadowQuality::Low, true);
+    EXPECT_EQ(renderer->stats().shadowCasters, 1) << "only the moving block";
 }
 
 // At night a street lamp lights the ground under it, but only while the scene's lamps are lit;
