@@ -1,6 +1,6 @@
 #include "menu/ShadowQualityButton.h"
 
-#include "core/LocText.h"
+#include "shell/localization/LocText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
 #include "shell/GraphicsSave.h"

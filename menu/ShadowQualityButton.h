@@ -4,7 +4,7 @@
 // and the button's label shows the choice in the current language ("Off", "Low", "High").
 // Until the player chooses, it shows the game's own choice (the renderer's quality).
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

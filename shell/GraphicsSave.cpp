@@ -1,7 +1,7 @@
 #include "shell/GraphicsSave.h"
 
 #include "engine/core/Reflection.h"
-#include "shell/JsonRecord.h"
+#include "shell/save/JsonRecord.h"
 
 std::unique_ptr<GraphicsSave> GraphicsSave::shared_;
 

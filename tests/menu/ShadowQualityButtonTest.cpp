@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "menu/ShadowQualityButton.h"
 #include "shell/GraphicsSave.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 namespace {
 
