@@ -31,6 +31,7 @@
 #include "screens/ContentSpriteLoader.h"
 #include "services/OnlineServices.h"
 #include "shell/lifecycle/ApplicationQuitting.h"
+#include "shell/settings/GraphicsSave.h"
 #include "vehicle/CarControllerInput.h"
 #include "vehicle/InputScript.h"
 #include "vehicle/InputScriptFeeder.h"
@@ -94,6 +95,17 @@ int RunPlay(const PlayOptions& options) {
     }
     renderer.SetRenderScale(options.renderScale > 0 ? options.renderScale : engine::Renderer::DefaultRenderScale(window));
     SystemScope rendering(world, renderer);
+    // Shadows follow the stored graphics setting, also when the settings screen changes it;
+    // --shadows fixes them for the run.
+    const auto applyShadows = [&renderer, &window, &options] {
+        renderer.SetShadowQuality(engine::ShadowQualityFromSetting(
+            options.shadows.empty() ? GraphicsSave::Shared().shadowQuality : options.shadows, window.softwareRenderer()));
+    };
+    applyShadows();
+    struct GraphicsFeed {
+        engine::EventToken token;
+        ~GraphicsFeed() { GraphicsSave::Shared().onValueChanged.Remove(token); }
+    } graphicsFeed{GraphicsSave::Shared().onValueChanged.Add(applyShadows)};
 
     engine::input::InputSystem::Options io;
     io.platformDevices = true;

@@ -21,6 +21,7 @@ struct PlayOptions {
     std::string frameTimes;     // --frame-times FILE: every frame's wall time (ms), one per line
     int msaa = -1;              // --msaa N: window multisampling (-1: automatic, off on software GL)
     float renderScale = 0;      // --render-scale S: the 3D view's resolution (0: automatic, 0.5 on software GL)
+    std::string shadows;        // --shadows off|low|high for this run (empty: the stored graphics setting)
 };
 
 // Returns the process exit code. Without a display it prints a clear message naming `sim`

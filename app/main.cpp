@@ -224,6 +224,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 16));
     playCmd->add_option("--render-scale", play.renderScale, "the 3D view's resolution, 0.25 to 1 of the window's (default: 1, 0.5 on software GL)")
         ->check(CLI::Range(0.25f, 1.0f));
+    playCmd->add_option("--shadows", play.shadows, "the sun's cast shadows for this run: off, low or high (default: the stored setting)")
+        ->check(CLI::IsMember({"off", "low", "high"}));
 
     SimOptions sim;
     auto* simCmd = app.add_subcommand("sim", "run a scene headless at 1/60 s per frame and print a JSON report");

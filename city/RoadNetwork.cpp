@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 
 namespace city {
 
@@ -60,6 +61,26 @@ private:
 };
 
 glm::vec3 At(const glm::vec2& p, float y = 0.0f) { return {p.x, y, p.y}; }
+
+// Street lamps: the pole's height and where its head hangs (local +X reaches over the road).
+constexpr float kLampHeight = 6.0f;
+constexpr float kLampReach = 1.35f;
+
+// What a street lamp does when the lamps are lit (night; RenderSettings::lampsLit): its
+// glass glows and warm light falls on the road and pavement around it (a point light: a wide cone
+// looks the same under a lamp and costs more). By day neither shows and neither costs anything.
+void AddLampLight(Builder& b, engine::GameObject* lamp) {
+    // One object for the glass and the light, turned so that its +Z (the light's axis) points
+    // down: local y then runs across the street and local z is the glass's thickness.
+    engine::GameObject* head = b.Object("Light", lamp, {kLampReach, kLampHeight - 0.27f, 0.0f}, 0.0f);
+    head->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    Builder::Draw(head, "box", {0.52f, 0.22f, 0.03f}, {0.86f, 0.88f, 0.84f, 1.0f})->lampEmission = {1.6f, 1.3f, 0.8f, 1.0f};
+    auto* light = head->AddComponent<engine::PointLight>();
+    light->color = {1.0f, 0.78f, 0.5f, 1.0f};
+    light->intensity = 1.5f;
+    light->range = 13.0f;
+    light->onlyWhenLampsLit = true;
+}
 
 // Size of a strip-shaped mesh that runs along its local +Z.
 glm::vec3 StripSize(const CityLayout::Rect& r, bool alongZ, float height) {
@@ -141,7 +162,9 @@ void RoadNetwork::Build(const CityLayout& layout) {
     engine::GameObject* lamps = b.Group("StreetLamps");
     for (const CityLayout::Lamp& l : layout.lamps()) {
         engine::GameObject* o = b.Object("StreetLamp", lamps, At(l.position, kPavementHeight), l.yaw);
-        Builder::Draw(o, "street_lamp", {0.0f, 6.0f, 0.0f});
+        Builder::Draw(o, "street_lamp", {0.0f, kLampHeight, 0.0f});
+        // Built headless too: a level is the same set of objects with or without a window.
+        AddLampLight(b, o);
     }
 }
 

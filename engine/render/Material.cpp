@@ -29,6 +29,8 @@ void Material::SetColor(std::string_view name, const glm::vec4& value) {
         color_ = value;
     } else if (name == "_EmissionColor") {
         emissionColor_ = value;
+    } else if (name == "_LampEmission") {
+        lampEmission_ = value;
     } else if (auto it = otherColors_.find(name); it != otherColors_.end()) {
         it->second = value;
     } else {
@@ -39,6 +41,7 @@ void Material::SetColor(std::string_view name, const glm::vec4& value) {
 glm::vec4 Material::GetColor(std::string_view name) const {
     if (IsBaseColor(name)) return color_;
     if (name == "_EmissionColor") return emissionColor_;
+    if (name == "_LampEmission") return lampEmission_;
     auto it = otherColors_.find(name);
     return it != otherColors_.end() ? it->second : glm::vec4(0.0f);
 }
@@ -63,7 +66,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    return IsBaseColor(name) || name == "_EmissionColor" || name == "_EmissionValue" || IsSmoothness(name) ||
+    return IsBaseColor(name) || name == "_EmissionColor" || name == "_LampEmission" || name == "_EmissionValue" || IsSmoothness(name) ||
            otherColors_.count(name) || otherFloats_.count(name);
 }
 

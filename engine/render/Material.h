@@ -2,8 +2,10 @@
 // Material: how a surface is shaded — base colour, texture, emission, highlight — with the
 // property names the game uses:
 //   colours  "_Color" / "_BaseColor" (the same base colour), "_EmissionColor"
+//            "_LampEmission" (emitted on top while the scene's lamps are lit, see RenderSettings)
 //   floats   "_EmissionValue" (emission strength, default 1), "_Smoothness" / "_Glossiness" (0..1)
-// Emitted light = "_EmissionColor" × "_EmissionValue". A base colour with alpha below 1 is
+// Emitted light = "_EmissionColor" × "_EmissionValue", plus "_LampEmission" while the lamps are lit (night)
+// (a street lamp's head, a car's headlamps and tail lamps glow then without any script). A base colour with alpha below 1 is
 // drawn blended, after the opaque surfaces.
 //
 // Materials are shared by default (every renderer authored alike draws with one material, so
@@ -41,6 +43,7 @@ public:
     float emissionValue() const { return emissionValue_; }
     float smoothness() const { return smoothness_; }
     glm::vec3 emission() const { return glm::vec3(emissionColor_) * emissionValue_; }
+    const glm::vec4& lampEmission() const { return lampEmission_; }
     bool transparent() const { return color_.a < 0.999f; }
 
     const std::shared_ptr<Texture>& mainTexture() const { return texture_; }
@@ -56,6 +59,7 @@ private:
     glm::vec4 color_{1.0f};
     glm::vec4 emissionColor_{0.0f, 0.0f, 0.0f, 1.0f};
     float emissionValue_ = 1.0f;
+    glm::vec4 lampEmission_{0.0f, 0.0f, 0.0f, 1.0f};
     float smoothness_ = 0.0f;
     glm::vec4 textureScaleOffset_{1.0f, 1.0f, 0.0f, 0.0f};
     std::shared_ptr<Texture> texture_;

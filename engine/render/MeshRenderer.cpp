@@ -22,11 +22,11 @@ std::map<std::string, std::weak_ptr<Material>>& SharedMaterials() {
     return m;
 }
 
-std::string LookKey(const glm::vec4& c, const glm::vec4& e, float ev, float s, const std::string& tex,
-                    const glm::vec2& ts) {
+std::string LookKey(const glm::vec4& c, const glm::vec4& e, const glm::vec4& l, float ev, float s,
+                    const std::string& tex, const glm::vec2& ts) {
     return fmt::format(
-        "{:.4f},{:.4f},{:.4f},{:.4f}|{:.4f},{:.4f},{:.4f},{:.4f}|{:.4f}|{:.4f}|{}|{:.4f},{:.4f}", c.r, c.g,
-        c.b, c.a, e.r, e.g, e.b, e.a, ev, s, tex, ts.x, ts.y);
+        "{:.4f},{:.4f},{:.4f},{:.4f}|{:.4f},{:.4f},{:.4f},{:.4f}|{:.4f},{:.4f},{:.4f}|{:.4f}|{:.4f}|{}|{:.4f},{:.4f}",
+        c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a, l.r, l.g, l.b, ev, s, tex, ts.x, ts.y);
 }
 }  // namespace
 
@@ -44,6 +44,7 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
     f("color", &MeshRenderer::color);
     f("emissionColor", &MeshRenderer::emissionColor);
     f("emissionValue", &MeshRenderer::emissionValue);
+    f("lampEmission", &MeshRenderer::lampEmission);
     f("smoothness", &MeshRenderer::smoothness);
     f("texture", &MeshRenderer::texture);
     f("textureScale", &MeshRenderer::textureScale);
@@ -95,7 +96,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<Mesh> m) {
 }
 
 MeshRenderer::Look MeshRenderer::CurrentLook() const {
-    return Look{color, emissionColor, emissionValue, smoothness, texture, textureScale};
+    return Look{color, emissionColor, lampEmission, emissionValue, smoothness, texture, textureScale};
 }
 
 const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() {
@@ -103,7 +104,7 @@ const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() {
     const Look look = CurrentLook();
     if (shared_ && look == sharedLook_) return shared_;
     sharedLook_ = look;
-    const std::string key = LookKey(look.color, look.emissionColor, look.emissionValue, look.smoothness,
+    const std::string key = LookKey(look.color, look.emissionColor, look.lampEmission, look.emissionValue, look.smoothness,
                                     look.texture, look.textureScale);
     auto& cache = SharedMaterials();
     if (auto it = cache.find(key); it != cache.end()) {
@@ -116,6 +117,7 @@ const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() {
     m->SetColor("_Color", look.color);
     m->SetColor("_EmissionColor", look.emissionColor);
     m->SetFloat("_EmissionValue", look.emissionValue);
+    m->SetColor("_LampEmission", look.lampEmission);
     m->SetFloat("_Smoothness", look.smoothness);
     m->SetTextureScaleOffset({look.textureScale.x, look.textureScale.y, 0.0f, 0.0f});
     if (!look.texture.empty()) m->SetMainTexture(Texture::Load(look.texture));

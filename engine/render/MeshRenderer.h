@@ -39,6 +39,7 @@ public:
     glm::vec4 color{1.0f};
     glm::vec4 emissionColor{0.0f, 0.0f, 0.0f, 1.0f};
     float emissionValue = 1.0f;
+    glm::vec4 lampEmission{0.0f, 0.0f, 0.0f, 1.0f};  // glow while the scene's lamps are lit
     float smoothness = 0.0f;
     std::string texture;  // image path under the content folder
     glm::vec2 textureScale{1.0f, 1.0f};
@@ -68,7 +69,7 @@ public:
 private:
     // The authored material values a shared material was made from.
     struct Look {
-        glm::vec4 color, emissionColor;
+        glm::vec4 color, emissionColor, lampEmission;
         float emissionValue, smoothness;
         std::string texture;
         glm::vec2 textureScale;

@@ -19,6 +19,11 @@ void RenderSettings::Describe(Fields<RenderSettings>& f) {
     f("fogEnd", &RenderSettings::fogEnd);
     f("defaultSunAngles", &RenderSettings::defaultSunAngles);
     f("defaultSunColor", &RenderSettings::defaultSunColor);
+    f("cloudCover", &RenderSettings::cloudCover);
+    f("cloudColor", &RenderSettings::cloudColor);
+    f("starBrightness", &RenderSettings::starBrightness);
+    f("shadowStrength", &RenderSettings::shadowStrength);
+    f("lampsLit", &RenderSettings::lampsLit);
 }
 
 ComponentSet<RenderSettings>& RenderSettings::Enabled() {

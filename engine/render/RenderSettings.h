@@ -28,6 +28,18 @@ public:
     // The sun used when the scene has no DirectionalLight (Euler degrees, colour).
     glm::vec3 defaultSunAngles{48.0f, -35.0f, 0.0f};
     glm::vec4 defaultSunColor{0.88f, 0.82f, 0.72f, 1.0f};
+    // The sky's clouds: how much of the sky they cover (0 none .. 1 overcast) and their lit
+    // colour (their shaded undersides take the horizon colour).
+    float cloudCover = 0.45f;
+    glm::vec4 cloudColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // Stars on the clear part of the night sky, 0 (none, by day) .. 1.
+    float starBrightness = 0.0f;
+    // How dark a cast shadow is: 1 leaves shadowed ground with ambient light only, 0 casts none
+    // (a faint moon).
+    float shadowStrength = 1.0f;
+    // Street lamps and vehicle lamps are lit (night): PointLights marked
+    // onlyWhenLampsLit shine and materials with a lamp emission glow.
+    bool lampsLit = false;
 
     static void Describe(Fields<RenderSettings>& f);
     void OnEnable() override;

@@ -19,10 +19,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/PoseInterpolator.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
@@ -59,6 +59,21 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& c, f
 bool InWorld(const Component& c, const World& w) {
     return &c.gameObject().world() == &w;
 }
+
+// The texture unit of the shadow map (the material's texture is on 0).
+constexpr int kShadowUnit = 1;
+
+// A flat mesh lying on the ground (a road, a marking, the grass) casts no shadow worth drawing.
+bool FlatOnGround(const Mesh& mesh, const glm::mat4& model) {
+    const glm::vec3 lo = glm::vec3(model * glm::vec4(mesh.boundsMin(), 1.0f));
+    const glm::vec3 hi = glm::vec3(model * glm::vec4(mesh.boundsMax(), 1.0f));
+    return std::abs(hi.y - lo.y) < 0.05f && std::max(hi.y, lo.y) < 0.4f;
+}
+
+// The patch drawn under cars and trees stands in for their shadow; with a shadow map it goes.
+bool IsShadowPatch(const Mesh& mesh) {
+    return mesh.name == "shadow";
+}
 }  // namespace
 
 Renderer* Renderer::Current() {
@@ -72,40 +87,73 @@ Renderer::Renderer(Window& window, World& world) : window_(window), world_(world
         error_ = "the renderer needs an open window";
         return;
     }
-    if (!standard_.Build("standard", BuiltinShaders::StandardVertex(), BuiltinShaders::StandardFragment())) {
-        error_ = standard_.error();
-        Log::Error("{}", error_);
-        return;
+    for (int v = 0; v < static_cast<int>(standard_.size()); ++v)
+        if (!BuildStandard(v)) return;
+    const auto buildSky = [this](Shader& sky, SkyUniforms& u, const std::string& defines) {
+        if (!sky.Build("sky", BuiltinShaders::SkyVertex(), defines + BuiltinShaders::SkyFragment())) {
+            error_ = sky.error();
+            Log::Error("{}", error_);
+            return false;
+        }
+        u.inverseViewProjection = sky.Location("uInverseViewProjection");
+        u.eyePosition = sky.Location("uEyePosition");
+        u.top = sky.Location("uSkyTop");
+        u.horizon = sky.Location("uSkyHorizon");
+        u.ground = sky.Location("uSkyGround");
+        u.sunDirection = sky.Location("uSunDirection");
+        u.sunColor = sky.Location("uSunColor");
+        u.params = sky.Location("uSkyParams");
+        u.cloudColor = sky.Location("uCloudColor");
+        return true;
+    };
+    if (!buildSky(sky_, s_, "") || !buildSky(starrySky_, starryS_, "#define USE_STARS\n")) return;
+    if (!shadow_.Build("shadow", BuiltinShaders::ShadowVertex(), BuiltinShaders::ShadowFragment())) {
+        // Shadows are a nicety: draw without them.
+        Log::Error("{}; the sun casts no shadows", shadow_.error());
+    } else {
+        sh_.model = shadow_.Location("uModel");
+        sh_.lightViewProjection = shadow_.Location("uLightViewProjection");
     }
-    if (!sky_.Build("sky", BuiltinShaders::SkyVertex(), BuiltinShaders::SkyFragment())) {
-        error_ = sky_.error();
-        Log::Error("{}", error_);
-        return;
-    }
-    u_.model = standard_.Location("uModel");
-    u_.normalMatrix = standard_.Location("uNormalMatrix");
-    u_.viewProjection = standard_.Location("uViewProjection");
-    u_.baseColor = standard_.Location("uBaseColor");
-    u_.emission = standard_.Location("uEmission");
-    u_.smoothness = standard_.Location("uSmoothness");
-    u_.mainTexture = standard_.Location("uMainTexture");
-    u_.textureScaleOffset = standard_.Location("uTextureScaleOffset");
-    u_.lightDirection = standard_.Location("uLightDirection");
-    u_.lightColor = standard_.Location("uLightColor");
-    u_.ambientSky = standard_.Location("uAmbientSky");
-    u_.ambientGround = standard_.Location("uAmbientGround");
-    u_.cameraPosition = standard_.Location("uCameraPosition");
-    u_.fogColor = standard_.Location("uFogColor");
-    u_.fogParams = standard_.Location("uFogParams");
-    s_.inverseViewProjection = sky_.Location("uInverseViewProjection");
-    s_.eyePosition = sky_.Location("uEyePosition");
-    s_.top = sky_.Location("uSkyTop");
-    s_.horizon = sky_.Location("uSkyHorizon");
-    s_.ground = sky_.Location("uSkyGround");
-    s_.sunDirection = sky_.Location("uSunDirection");
-    s_.sunColor = sky_.Location("uSunColor");
     glGenVertexArrays(1, &emptyVao_);
     ok_ = true;
+}
+
+bool Renderer::BuildStandard(int variant) {
+    std::string defines;
+    if (variant & kShadowVariant) defines += "#define USE_SHADOWS\n";
+    if (variant & kLightsVariant) defines += "#define USE_LIGHTS\n";
+    StandardProgram& p = standard_[static_cast<std::size_t>(variant)];
+    Shader& sh = p.shader;
+    if (!sh.Build("standard", defines + BuiltinShaders::StandardVertex(), defines + BuiltinShaders::StandardFragment())) {
+        error_ = sh.error();
+        Log::Error("{}", error_);
+        return false;
+    }
+    auto& u = p.u;
+    u.model = sh.Location("uModel");
+    u.normalMatrix = sh.Location("uNormalMatrix");
+    u.viewProjection = sh.Location("uViewProjection");
+    u.baseColor = sh.Location("uBaseColor");
+    u.emission = sh.Location("uEmission");
+    u.smoothness = sh.Location("uSmoothness");
+    u.mainTexture = sh.Location("uMainTexture");
+    u.textureScaleOffset = sh.Location("uTextureScaleOffset");
+    u.lightDirection = sh.Location("uLightDirection");
+    u.lightColor = sh.Location("uLightColor");
+    u.ambientSky = sh.Location("uAmbientSky");
+    u.ambientGround = sh.Location("uAmbientGround");
+    u.cameraPosition = sh.Location("uCameraPosition");
+    u.fogColor = sh.Location("uFogColor");
+    u.fogParams = sh.Location("uFogParams");
+    u.lightCount = sh.Location("uLightCount");
+    u.lightPositionRange = sh.Location("uLightPositionRange");
+    u.lightColorCone = sh.Location("uLightColorCone");
+    u.lightDirectionCone = sh.Location("uLightDirectionCone");
+    u.shadowMatrix = sh.Location("uShadowMatrix");
+    u.shadowNormalOffset = sh.Location("uShadowNormalOffset");
+    u.shadowMap = sh.Location("uShadowMap");
+    u.shadowParams = sh.Location("uShadowParams");
+    return true;
 }
 
 Renderer::~Renderer() {
@@ -164,6 +212,16 @@ void Renderer::Render(float alpha) {
         if (ta != tb) return ta;
         return a->depth < b->depth;
     });
+    // One shadow map a frame, fitted to the main camera (the last drawn to the screen that has a
+    // perspective), shared by every camera: a mirror sees the car's surroundings, which it covers.
+    shadowValid_ = false;
+    if (shadowQuality_ != ShadowQuality::Off) {
+        const Camera* main = nullptr;
+        for (const Camera* c : cameras_)
+            if (!c->orthographic && (!main || !c->targetTexture())) main = c;
+        if (main) shadowValid_ = RenderShadowMap(*main);
+    }
+    shadowFrame_ = world_.frameCount();
     bool screenDrawn = false;
     scaledScreenDrawn_ = false;
     inRender_ = true;
@@ -270,28 +328,12 @@ bool Renderer::RenderCamera(Camera& camera) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(origin.x, origin.y, extent.x, extent.y);
 
-    // Camera pose as drawn (a camera on an interpolated car moves with it).
-    const Transform& ct = camera.transform();
-    glm::vec3 eye = ct.position();
-    glm::quat look = ct.rotation();
-    if (const glm::mat4* c = CorrectionFor(ct)) {
-        eye = glm::vec3(*c * glm::vec4(eye, 1.0f));
-        look = glm::quat_cast(glm::mat3(*c)) * look;
-    }
-    const glm::mat4 view = glm::mat4_cast(glm::conjugate(look)) * glm::translate(glm::mat4(1.0f), -eye);
-    const glm::mat4 viewProjection = camera.projectionMatrix() * view;
-
-    // Environment.
-    const RenderSettings* active = RenderSettings::active();
-    const RenderSettings& env = active && InWorld(*active, world_) ? *active : DefaultSettings();
-    glm::vec3 sunDirection, sunColor;
-    if (DirectionalLight* sun = DirectionalLight::active(); sun && InWorld(*sun, world_)) {
-        sunDirection = glm::normalize(sun->transform().forward());
-        sunColor = Rgb(sun->color) * sun->intensity;
-    } else {
-        sunDirection = glm::normalize(EulerToQuat(env.defaultSunAngles) * glm::vec3(0, 0, 1));
-        sunColor = Rgb(env.defaultSunColor);
-    }
+    glm::vec3 eye;
+    glm::mat4 viewProjection;
+    CameraPose(camera, eye, viewProjection);
+    const Environment environment = CurrentEnvironment();
+    const RenderSettings& env = *environment.settings;
+    const glm::vec3 sunDirection = environment.sunDirection, sunColor = environment.sunColor;
 
     // Clear. Whatever drew last (the UI) may have left blending or masks on.
     glDisable(GL_BLEND);
@@ -317,6 +359,9 @@ bool Renderer::RenderCamera(Camera& camera) {
 
     // Gather what the camera sees.
     const auto planes = FrustumPlanes(viewProjection);
+    const bool shadowsOn = shadowValid_ && env.shadowStrength > 0.0f;
+    shadowStrength_ = env.shadowStrength;
+    GatherLights(planes, eye, env.lampsLit);
     opaque_.clear();
     blended_.clear();
     for (MeshRenderer* mr : MeshRenderer::enabledRenderers().items()) {
@@ -336,13 +381,24 @@ bool Renderer::RenderCamera(Camera& camera) {
             continue;
         }
         Material* material = mr->drawMaterial().get();
+        if (shadowsOn && shadowSettings_.sceneryCasts && material->transparent() && IsShadowPatch(*mesh)) continue;
         DrawItem item{material, mesh.get(), model, glm::length(centre - eye)};
+        if (!viewLights_.empty()) {
+            const glm::vec3 localHalf = (mesh->boundsMax() - mesh->boundsMin()) * 0.5f;
+            const glm::mat3 m3(model);
+            const glm::vec3 halfExtent = glm::abs(glm::vec3(m3[0])) * localHalf.x + glm::abs(glm::vec3(m3[1])) * localHalf.y +
+                                         glm::abs(glm::vec3(m3[2])) * localHalf.z;
+            AssignLights(item, centre, halfExtent);
+        }
         (material->transparent() ? blended_ : opaque_).push_back(item);
     }
     // Near to far: on a software rasteriser shading is what costs, and what is hidden behind
     // nearer surfaces then fails the depth test before it is shaded. Equal distances keep
-    // material and mesh together.
+    // material and mesh together. The lit draws (local lights, another shader variant) go first
+    // as one group: switching programs draw by draw costs a software driver more than the
+    // little overdraw two near-to-far groups leave.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if ((a.lightCount > 0) != (b.lightCount > 0)) return a.lightCount > 0;
         if (a.distance != b.distance) return a.distance < b.distance;
         if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
         return a.mesh < b.mesh;
@@ -350,18 +406,34 @@ bool Renderer::RenderCamera(Camera& camera) {
     std::sort(blended_.begin(), blended_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
-    // Per-camera uniforms.
-    standard_.Use();
-    standard_.Set(u_.viewProjection, viewProjection);
-    standard_.Set(u_.cameraPosition, eye);
-    standard_.Set(u_.lightDirection, sunDirection);
-    standard_.Set(u_.lightColor, sunColor);
+    // Per-camera uniforms, in every variant of the standard shader.
     const float ambient = std::max(env.ambientIntensity, 0.0f);
-    standard_.Set(u_.ambientSky, Rgb(env.ambientSkyColor) * ambient);
-    standard_.Set(u_.ambientGround, Rgb(env.ambientGroundColor) * ambient);
-    standard_.Set(u_.fogColor, Rgb(env.fogColor));
-    standard_.Set(u_.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f));
-    standard_.Set(u_.mainTexture, 0);
+    for (StandardProgram& p : standard_) {
+        Shader& sh = p.shader;
+        const auto& u = p.u;
+        sh.Use();
+        sh.Set(u.viewProjection, viewProjection);
+        sh.Set(u.cameraPosition, eye);
+        sh.Set(u.lightDirection, sunDirection);
+        sh.Set(u.lightColor, sunColor);
+        sh.Set(u.ambientSky, Rgb(env.ambientSkyColor) * ambient);
+        sh.Set(u.ambientGround, Rgb(env.ambientGroundColor) * ambient);
+        sh.Set(u.fogColor, Rgb(env.fogColor));
+        sh.Set(u.fogParams, glm::vec3(env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f));
+        sh.Set(u.mainTexture, 0);
+        if (shadowsOn) SetShadowUniforms(p);
+    }
+    if (shadowsOn) {
+        shadowMap_.BindTexture(kShadowUnit);
+    } else {
+        // Nothing samples it, but the unit holds no stale texture either.
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    shadowsOn_ = shadowsOn;
+    lampsLit_ = env.lampsLit;
+    program_ = nullptr;
 
     // The engine's axes make fronts wind clockwise on screen (see Mesh.h).
     glEnable(GL_DEPTH_TEST);
@@ -371,12 +443,11 @@ bool Renderer::RenderCamera(Camera& camera) {
     glFrontFace(GL_CW);
     DrawItems(opaque_);
     if (camera.effectiveClearFlags() == CameraClearFlags::Skybox) {
-        sky_.Use();
-        sky_.Set(s_.top, Rgb(env.skyTopColor));
-        sky_.Set(s_.horizon, Rgb(env.skyHorizonColor));
-        sky_.Set(s_.ground, Rgb(env.skyGroundColor));
-        DrawSky(viewProjection, eye, sunDirection, sunColor);
-        standard_.Use();
+        if (env.starBrightness > 0.0f)
+            DrawSky(starrySky_, starryS_, env, viewProjection, eye, sunDirection, sunColor);
+        else
+            DrawSky(sky_, s_, env, viewProjection, eye, sunDirection, sunColor);
+        program_ = nullptr;
     }
     if (!blended_.empty()) {
         glEnable(GL_BLEND);
@@ -397,12 +468,188 @@ bool Renderer::RenderCamera(Camera& camera) {
     return true;
 }
 
-void Renderer::DrawSky(const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& sunDirection,
-                       const glm::vec3& sunColor) {
-    sky_.Set(s_.inverseViewProjection, glm::inverse(viewProjection));
-    sky_.Set(s_.eyePosition, eye);
-    sky_.Set(s_.sunDirection, sunDirection);
-    sky_.Set(s_.sunColor, sunColor);
+void Renderer::CameraPose(const Camera& camera, glm::vec3& eye, glm::mat4& viewProjection) const {
+    // As drawn: a camera on an interpolated car moves with it.
+    const Transform& ct = camera.transform();
+    eye = ct.position();
+    glm::quat look = ct.rotation();
+    if (const glm::mat4* c = CorrectionFor(ct)) {
+        eye = glm::vec3(*c * glm::vec4(eye, 1.0f));
+        look = glm::quat_cast(glm::mat3(*c)) * look;
+    }
+    const glm::mat4 view = glm::mat4_cast(glm::conjugate(look)) * glm::translate(glm::mat4(1.0f), -eye);
+    viewProjection = camera.projectionMatrix() * view;
+}
+
+Renderer::Environment Renderer::CurrentEnvironment() const {
+    const RenderSettings* active = RenderSettings::active();
+    Environment e{active && InWorld(*active, world_) ? active : &DefaultSettings(), {}, {}};
+    if (DirectionalLight* sun = DirectionalLight::active(); sun && InWorld(*sun, world_)) {
+        e.sunDirection = glm::normalize(sun->transform().forward());
+        e.sunColor = Rgb(sun->color) * sun->intensity;
+    } else {
+        e.sunDirection = glm::normalize(EulerToQuat(e.settings->defaultSunAngles) * glm::vec3(0, 0, 1));
+        e.sunColor = Rgb(e.settings->defaultSunColor);
+    }
+    return e;
+}
+
+bool Renderer::RenderShadowMap(const Camera& camera) {
+    if (!shadow_.valid()) return false;
+    const Environment environment = CurrentEnvironment();
+    // A sun below the horizon or too faint to see (a night with a dim moon) casts nothing.
+    if (environment.settings->shadowStrength <= 0.0f || environment.sunDirection.y > -0.05f ||
+        glm::dot(environment.sunColor, glm::vec3(1.0f)) < 0.05f)
+        return false;
+    shadowSettings_ = SettingsFor(shadowQuality_);
+    if (shadowSettings_.mapSize <= 0) return false;
+    glm::vec3 eye;
+    glm::mat4 viewProjection;
+    CameraPose(camera, eye, viewProjection);
+    const glm::vec3 forward = glm::normalize(camera.transform().forward());
+    const float distance = std::min(shadowSettings_.distance, camera.farClipPlane);
+    const glm::mat4 lightViewProjection = ShadowMap::FitToView(glm::inverse(viewProjection), eye, forward, distance,
+                                                               environment.sunDirection, shadowSettings_.mapSize);
+    if (!shadowMap_.BindAsTarget(shadowSettings_.mapSize)) return false;
+    shadowMatrix_ = ShadowMap::ClipToMap() * lightViewProjection;
+    // The map spans 2 / |x scale| metres.
+    shadowTexel_ = 2.0f / std::max(glm::length(glm::vec3(lightViewProjection[0][0], lightViewProjection[1][0],
+                                                         lightViewProjection[2][0])),
+                                   1e-6f) /
+                   static_cast<float>(shadowMap_.size());
+
+    // Casters: opaque meshes the sun's view box holds, grouped by mesh.
+    const auto planes = FrustumPlanes(lightViewProjection);
+    casters_.clear();
+    for (MeshRenderer* mr : MeshRenderer::enabledRenderers().items()) {
+        if (mr->IsBeingDestroyed() || !mr->isActiveAndEnabled() || !InWorld(*mr, world_)) continue;
+        if (((camera.cullingMask >> mr->gameObject().layer()) & 1) == 0) continue;
+        const auto& mesh = mr->sharedMesh();
+        if (!mesh || mesh->triangleCount() == 0) continue;
+        if (mr->drawMaterial()->transparent()) continue;
+        // Low: only what moves (drawn with an interpolated pose: the cars) casts; the scenery
+        // keeps its soft patches. High: everything.
+        if (!shadowSettings_.sceneryCasts && !CorrectionFor(mr->transform())) continue;
+        const glm::mat4 model = RenderMatrix(mr->transform());
+        if (FlatOnGround(*mesh, model)) continue;
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f * scale;
+        const glm::vec3 centre = glm::vec3(model * glm::vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1.0f));
+        if (!SphereVisible(planes, centre, radius)) continue;
+        casters_.push_back(DrawItem{nullptr, mesh.get(), model, 0.0f});
+    }
+    std::sort(casters_.begin(), casters_.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    // Both faces: single-sided pieces (awnings, signs) shade the ground from either side.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    shadow_.Use();
+    shadow_.Set(sh_.lightViewProjection, lightViewProjection);
+    Mesh* bound = nullptr;
+    bool meshOk = false;
+    for (const DrawItem& it : casters_) {
+        if (it.mesh != bound) {
+            meshOk = it.mesh->Bind();
+            bound = it.mesh;
+        }
+        if (!meshOk) continue;
+        shadow_.Set(sh_.model, it.model);
+        it.mesh->Draw();
+        ++stats_.drawCalls;
+        ++stats_.shadowCasters;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void Renderer::SetShadowUniforms(StandardProgram& p) {
+    p.shader.Set(p.u.shadowMap, kShadowUnit);
+    p.shader.Set(p.u.shadowMatrix, shadowMatrix_);
+    p.shader.Set(p.u.shadowNormalOffset, shadowTexel_ * 1.5f);
+    p.shader.Set(p.u.shadowParams, glm::vec4(std::min(shadowStrength_, 1.0f), 1.0f / static_cast<float>(shadowMap_.size()),
+                                             shadowSettings_.softEdges ? 1.0f : 0.0f, shadowSettings_.distance));
+}
+
+void Renderer::GatherLights(const std::array<glm::vec4, 6>& planes, const glm::vec3& eye, bool lampsLit) {
+    viewLights_.clear();
+    for (PointLight* l : PointLight::enabledLights().items()) {
+        if (l->onlyWhenLampsLit && !lampsLit) continue;
+        if (l->IsBeingDestroyed() || !l->isActiveAndEnabled() || !InWorld(*l, world_)) continue;
+        const float range = l->range;
+        if (!(range > 0.0f) || !(l->intensity > 0.0f)) continue;
+        const glm::mat4 m = RenderMatrix(l->transform());
+        const glm::vec3 position = glm::vec3(m[3]);
+        const float distance = glm::length(position - eye);
+        if (distance - range > kLightDistance || !SphereVisible(planes, position, range)) continue;
+        // Fade over the last quarter of the distance, so a light leaving the list is already dark.
+        const float fade = std::clamp((kLightDistance - (distance - range)) / (0.25f * kLightDistance), 0.0f, 1.0f);
+        ViewLight v{};
+        v.positionRange = glm::vec4(position, range);
+        float cosOuter = -2.0f, cosInner = -2.0f;
+        if (l->spotAngle > 0.0f) {
+            const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+            cosOuter = std::cos(half);
+            cosInner = std::cos(half * (1.0f - std::clamp(l->spotSoftness, 0.0f, 1.0f)));
+            v.sinHalfAngle = std::sin(half);
+            if (cosInner <= cosOuter) cosInner = cosOuter + 1e-4f;
+        }
+        v.colorCone = glm::vec4(Rgb(l->color) * (l->intensity * fade), cosOuter);
+        v.directionCone = glm::vec4(glm::normalize(glm::vec3(m[2])), cosInner);
+        v.distance = distance;
+        viewLights_.push_back(v);
+    }
+    // Nearest first: a draw takes the first lights that reach it.
+    std::sort(viewLights_.begin(), viewLights_.end(),
+              [](const ViewLight& a, const ViewLight& b) { return a.distance < b.distance; });
+    if (viewLights_.size() > static_cast<std::size_t>(kMaxViewLights)) viewLights_.resize(kMaxViewLights);
+}
+
+void Renderer::AssignLights(DrawItem& item, const glm::vec3& centre, const glm::vec3& halfExtent) const {
+    item.lightCount = 0;
+    const float radius = glm::length(halfExtent);
+    for (std::size_t i = 0; i < viewLights_.size() && item.lightCount < kMaxLightsPerDraw; ++i) {
+        const ViewLight& l = viewLights_[i];
+        const glm::vec3 position(l.positionRange);
+        const float range = l.positionRange.w;
+        // The box's nearest point: a long road piece is lit only by the lamps along it.
+        const glm::vec3 nearest = glm::clamp(position, centre - halfExtent, centre + halfExtent);
+        if (glm::dot(nearest - position, nearest - position) >= range * range) continue;
+        if (l.colorCone.w > -1.5f) {
+            // A cone misses a sphere that lies wholly behind it or outside its edge.
+            const glm::vec3 d = centre - position;
+            const float along = glm::dot(d, glm::vec3(l.directionCone));
+            if (along < -radius) continue;
+            const float across = std::sqrt(std::max(glm::dot(d, d) - along * along, 0.0f));
+            if (across * l.colorCone.w - along * l.sinHalfAngle > radius) continue;
+        }
+        item.lights[item.lightCount++] = static_cast<std::uint8_t>(i);
+    }
+}
+
+void Renderer::DrawSky(Shader& sky, const SkyUniforms& u, const RenderSettings& env, const glm::mat4& viewProjection,
+                       const glm::vec3& eye, const glm::vec3& sunDirection, const glm::vec3& sunColor) {
+    sky.Use();
+    sky.Set(u.top, Rgb(env.skyTopColor));
+    sky.Set(u.horizon, Rgb(env.skyHorizonColor));
+    sky.Set(u.ground, Rgb(env.skyGroundColor));
+    sky.Set(u.params, glm::vec3(std::clamp(env.cloudCover, 0.0f, 1.0f), static_cast<float>(std::fmod(world_.time(), 3600.0)),
+                                std::clamp(env.starBrightness, 0.0f, 1.0f)));
+    sky.Set(u.cloudColor, Rgb(env.cloudColor));
+    sky.Set(u.inverseViewProjection, glm::inverse(viewProjection));
+    sky.Set(u.eyePosition, eye);
+    sky.Set(u.sunDirection, sunDirection);
+    sky.Set(u.sunColor, sunColor);
     // On the far plane, behind everything drawn: only the pixels left open pass the depth test.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -419,8 +666,21 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
     const Material* boundMaterial = nullptr;
     Mesh* boundMesh = nullptr;
     bool meshOk = false;
+    std::array<std::uint8_t, kMaxLightsPerDraw> boundLights{};
+    int boundLightCount = -1;
     bool frontClockwise = true;
     for (const DrawItem& it : items) {
+        // The cheapest variant that draws this item: no light loop without lights.
+        const int variant = (shadowsOn_ ? kShadowVariant : 0) | (it.lightCount > 0 ? kLightsVariant : 0);
+        StandardProgram& p = standard_[static_cast<std::size_t>(variant)];
+        if (&p != program_) {
+            program_ = &p;
+            p.shader.Use();
+            boundMaterial = nullptr;  // material and lights are per program
+            boundLightCount = -1;
+        }
+        const auto& u = p.u;
+        Shader& sh = p.shader;
         // A mirroring scale turns the winding around.
         const bool clockwise = glm::determinant(glm::mat3(it.model)) >= 0.0f;
         if (clockwise != frontClockwise) {
@@ -429,10 +689,10 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
         }
         if (it.material != boundMaterial) {
             const Material& m = *it.material;
-            standard_.Set(u_.baseColor, m.color());
-            standard_.Set(u_.emission, m.emission());
-            standard_.Set(u_.smoothness, m.smoothness());
-            standard_.Set(u_.textureScaleOffset, m.textureScaleOffset());
+            sh.Set(u.baseColor, m.color());
+            sh.Set(u.emission, lampsLit_ ? m.emission() + Rgb(m.lampEmission()) : m.emission());
+            sh.Set(u.smoothness, m.smoothness());
+            sh.Set(u.textureScaleOffset, m.textureScaleOffset());
             const auto& tex = m.mainTexture();
             (tex ? tex : Texture::White())->Bind(0);
             boundMaterial = it.material;
@@ -442,8 +702,26 @@ void Renderer::DrawItems(const std::vector<DrawItem>& items) {
             boundMesh = it.mesh;
         }
         if (!meshOk) continue;
-        standard_.Set(u_.model, it.model);
-        standard_.Set(u_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(it.model))));
+        if (it.lightCount > 0) {
+            if (it.lightCount != boundLightCount || it.lights != boundLights) {
+                std::array<glm::vec4, kMaxLightsPerDraw> pr{}, cc{}, dc{};
+                for (int i = 0; i < it.lightCount; ++i) {
+                    const ViewLight& l = viewLights_[it.lights[static_cast<std::size_t>(i)]];
+                    pr[static_cast<std::size_t>(i)] = l.positionRange;
+                    cc[static_cast<std::size_t>(i)] = l.colorCone;
+                    dc[static_cast<std::size_t>(i)] = l.directionCone;
+                }
+                sh.Set(u.lightCount, static_cast<int>(it.lightCount));
+                sh.Set(u.lightPositionRange, pr.data(), kMaxLightsPerDraw);
+                sh.Set(u.lightColorCone, cc.data(), kMaxLightsPerDraw);
+                sh.Set(u.lightDirectionCone, dc.data(), kMaxLightsPerDraw);
+                boundLightCount = it.lightCount;
+                boundLights = it.lights;
+            }
+            ++stats_.litDraws;
+        }
+        sh.Set(u.model, it.model);
+        sh.Set(u.normalMatrix, glm::transpose(glm::inverse(glm::mat3(it.model))));
         it.mesh->Draw();
         ++stats_.drawCalls;
         stats_.triangles += it.mesh->triangleCount();

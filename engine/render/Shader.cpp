@@ -124,5 +124,8 @@ void Shader::Set(int l, const glm::mat3& v) const {
 void Shader::Set(int l, const glm::mat4& v) const {
     glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(v));
 }
+void Shader::Set(int l, const glm::vec4* v, int count) const {
+    glUniform4fv(l, count, glm::value_ptr(*v));
+}
 
 }  // namespace engine

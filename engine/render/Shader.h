@@ -37,6 +37,8 @@ public:
     void Set(int location, const glm::vec4& v) const;
     void Set(int location, const glm::mat3& v) const;
     void Set(int location, const glm::mat4& v) const;
+    // A uniform array of `count` elements.
+    void Set(int location, const glm::vec4* v, int count) const;
 
 private:
     unsigned Compile(unsigned stage, const std::string& source);

@@ -18,6 +18,8 @@ inline constexpr std::string_view Controls = "ControlsSaveKey";
 inline constexpr std::string_view Currency = "CurrencySaveKey";
 inline constexpr std::string_view Item = "ItemSaveKey";
 inline constexpr std::string_view VehicleColor = "VehicleColorSaveKey";
+// JSON record GraphicsSave: the player's graphics settings (shadow quality).
+inline constexpr std::string_view Graphics = "GraphicsSaveKey";
 // String: the vehicleName last chosen in the garage (the level and `zentaro sim` drive it).
 inline constexpr std::string_view SelectedVehicle = "SelectedVehicleSaveKey";
 

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 #include "tests/engine/prefs/LogLines.h"
 
 using city_test::kFrame;
@@ -118,4 +119,28 @@ TEST(FollowCamera, SettlesBehindTheCarLookingAtIt) {
     EXPECT_NEAR(glm::distance(cam->transform().position(), glm::vec3(20 - follow->distance, follow->height, 20)), 0.0f, 0.01f);
     const glm::vec3 look = glm::normalize(glm::vec3(20, follow->lookHeight, 20) - cam->transform().position());
     EXPECT_GT(glm::dot(cam->transform().forward(), look), 0.9999f);
+}
+
+// Every street lamp carries a light that shines only while the lamps are lit, over the road
+// beside it and pointing down.
+TEST(RoadNetwork, StreetLampsLightTheRoadBesideThemWhenTheLampsAreLit) {
+    {
+        engine::World world;
+        engine::GameObject* g = world.CreateObject("City");
+        world.BeginBatch();
+        auto* city = g->AddComponent<city::RoadNetwork>();
+        engine::LoadContext ctx("plan");
+        engine::Fields<city::RoadNetwork>::Apply(*city, {{"plan", city_test::CityPlanJson()}}, ctx, true);
+        world.EndBatch();
+        ASSERT_NE(city->layout(), nullptr);
+        const auto lights = world.FindObjectsOfType<engine::PointLight>(true);
+        ASSERT_EQ(lights.size(), city->layout()->lamps().size());
+        for (const engine::PointLight* l : lights) {
+            EXPECT_TRUE(l->onlyWhenLampsLit);
+            EXPECT_LT(l->transform().forward().y, -0.99f);
+            EXPECT_GT(l->transform().position().y, 5.0f);
+            const glm::vec3 p = l->transform().position();
+            EXPECT_TRUE(city->layout()->OnAsphalt({p.x, p.z})) << "the head hangs over the road";
+        }
+    }
 }
