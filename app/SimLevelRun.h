@@ -143,5 +143,10 @@ private:
     std::unique_ptr<std::ofstream> trace_;
     engine::Ref<KeyboardPilot> keyboard_;  // --record-keys: the driver at the keys
     std::string recordKeysFile_;
+    // --record: the recording written with the report.
+    void WriteRecording();
+    std::string recordFile_;
+    std::string vehicle_;   // the prefab driven
+    double seconds_ = 0.0;  // the run's limit
     DriveTrace traceDue_;
 };
