@@ -35,6 +35,7 @@
 #include "services/OnlineServices.h"
 #include "shell/ApplicationQuitting.h"
 #include "camera/CameraController.h"
+#include "vehicle/CarController.h"
 #include "vehicle/CarControllerInput.h"
 #include "vehicle/InputScript.h"
 #include "vehicle/InputScriptFeeder.h"
@@ -233,9 +234,18 @@ int RunPlay(const PlayOptions& options) {
             std::cerr << "zentaro: the replay cannot drive: " << error << "\n";
             return 2;
         }
-        // The player's own controls stay out of the replay (their keys would change gear or
-        // indicators on the car); the free camera's keys are then the only ones that act.
-        if (CarControllerInput* player = world.FindObjectOfType<CarControllerInput>()) player->OnSetPause(true);
+        // The player's components are bound to the replayed car as the driver's seat binds them
+        // (the HUD and the camera follow the car through them), then the car goes back to the
+        // replay's commands. Binding changes nothing the drive sees: both put the car in neutral
+        // before its first step. The player's own keys stay off (they would change gear or
+        // indicators), so the free camera's keys are the only ones that act.
+        if (CarController* car = SimLevelRun::Get().DrivenCar()) {
+            ICarControl* replayed = car->CarControl();
+            for (InitializePlayer* player : world.FindObjectsOfType<InitializePlayer>(true))
+                if (!player->IsInitialized()) player->Initialize(car);
+            car->SetCarControl(replayed);
+            for (CarControllerInput* player : world.FindObjectsOfType<CarControllerInput>(true)) player->OnSetPause(true);
+        }
         if (options.replayCamera == "free") {
             if (engine::Camera* camera = engine::Camera::main()) {
                 if (auto* chase = world.FindObjectOfType<CameraController>()) chase->SetEnabled(false);

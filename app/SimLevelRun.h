@@ -66,6 +66,8 @@ public:
     bool Setup(engine::World& world, const SimOptions& opt, std::string& error);
     void AfterFrame(engine::World& world, double t);
     bool Finished() const;
+    // The car the run drives (null before Setup).
+    CarController* DrivenCar() const { return car_.Get(); }
     // The LevelSelection the game scene is loaded with (empty when this is no level run).
     std::any SceneArgument() const;
     void Report(engine::World& world, nlohmann::ordered_json& report);

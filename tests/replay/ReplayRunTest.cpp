@@ -27,6 +27,14 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
+// The report a run printed, with the log lines that may follow it (the game's shutdown) left out.
+json PrintedReport(const std::string& out) {
+    const auto start = out.find("{\n");
+    const auto end = out.find("\n}\n", start);
+    if (start == std::string::npos || end == std::string::npos) return json();
+    return json::parse(out.substr(start, end + 2 - start), nullptr, false);
+}
+
 void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 // Practice Ground's keyboard drive: speed limits, cones and a speed breaker, each with its notice.
@@ -58,6 +66,28 @@ TEST(ReplayRun, AWindowedRecordingReplaysHeadlessToTheSameReport) {
     // Screen-space canvases sit at the centre of the screen they lay out for: the window's.
     for (json* report : {&a, &b}) report->erase("rootObjects");
     EXPECT_EQ(a.dump(1), b.dump(1));
+}
+
+// `play --replay` drives the recording in the game's window, with the HUD and the player's camera
+// bound to the car, and ends at the verdict the recorded drive had: the level part of its report
+// is the headless one's.
+TEST(ReplayRun, PlayingARecordingInTheWindowEndsAtTheSameVerdict) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    const ScratchDir data("replay-play-record"), again("replay-play");
+    const fs::path file = data.path() / "drive.replay";
+    const Result recorded = RunZentaro("sim --state Delhi --level \"Practice Ground\" --input \"" + kDrive.string() +
+                                       "\" --max-seconds 240 --record " + file.string() + " --data-dir " + data.str());
+    ASSERT_EQ(recorded.code, 0) << recorded.out;
+    // The drive takes about 17 s (1000 frames); the game quits a little after.
+    const Result played = RunZentaro("play --replay " + file.string() + " --camera free --frames 1100 --data-dir " +
+                                     again.str());
+    ASSERT_EQ(played.code, 0) << played.out;
+    const json a = ReportOf(recorded.out), b = PrintedReport(played.out);
+    ASSERT_TRUE(a.is_object() && b.is_object()) << played.out;
+    EXPECT_EQ(a["outcome"], "success");
+    for (const char* key : {"level", "seed", "outcome", "violation", "stars", "time", "events", "car"})
+        EXPECT_EQ(a[key], b[key]) << key;
 }
 
 TEST(ReplayRun, ADamagedEditedOrForeignRecordingIsRefused) {
