@@ -98,6 +98,10 @@ int RunSim(SimOptions opt) {
         std::cerr << "zentaro sim: give --scene NAME, or --state NAME --level NAME, or --list\n";
         return 2;
     }
+    if (!opt.recordFile.empty() && !levelRun) {
+        std::cerr << "zentaro sim: --record keeps a level run's drive: give --state NAME --level NAME\n";
+        return 2;
+    }
     if (!opt.recordKeysFile.empty() && !opt.autopilot && opt.routeFile.empty()) {
         std::cerr << "zentaro sim: --record-keys drives the demo route with keys: give --autopilot or --route\n";
         return 2;

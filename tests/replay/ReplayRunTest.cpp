@@ -129,6 +129,10 @@ TEST(ReplayRun, ADamagedEditedOrForeignRecordingIsRefused) {
     const Result other = RunZentaro("sim --replay " + file.string() + " --level Final --data-dir " + data.str());
     EXPECT_EQ(other.code, 2) << other.out;
     EXPECT_NE(other.out.find("was recorded with level 'Practice Ground'"), std::string::npos) << other.out;
+    const Result noLevel = RunZentaro("sim --scene TestCourse --record " + (data.path() / "x.replay").string() +
+                                      " --data-dir " + data.str());
+    EXPECT_EQ(noLevel.code, 2) << noLevel.out;
+    EXPECT_NE(noLevel.out.find("--record keeps a level run's drive"), std::string::npos) << noLevel.out;
 }
 
 }  // namespace
