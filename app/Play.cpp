@@ -33,7 +33,7 @@
 #include "menu/ApplicationExit.h"
 #include "screens/ContentSpriteLoader.h"
 #include "services/OnlineServices.h"
-#include "shell/ApplicationQuitting.h"
+#include "shell/lifecycle/ApplicationQuitting.h"
 #include "camera/CameraController.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarControllerInput.h"

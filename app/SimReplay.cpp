@@ -4,7 +4,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "replay/Recording.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 namespace {
 
