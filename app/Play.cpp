@@ -7,7 +7,9 @@
 #include "app/Play.h"
 
 #include "app/SimAds.h"
+#include "app/SimLevelRun.h"
 #include "app/SimOptions.h"
+#include "app/SimReplay.h"
 
 #include <filesystem>
 #include <iostream>
@@ -21,6 +23,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FlyCamera.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/RenderDemoScene.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +36,8 @@
 #include "services/OnlineServices.h"
 #include "shell/lifecycle/ApplicationQuitting.h"
 #include "shell/settings/GraphicsSave.h"
+#include "camera/CameraController.h"
+#include "vehicle/CarController.h"
 #include "vehicle/CarControllerInput.h"
 #include "vehicle/InputScript.h"
 #include "vehicle/InputScriptFeeder.h"
@@ -77,6 +83,22 @@ int RunPlay(const PlayOptions& options) {
                                                                   : std::filesystem::path(options.dataDir);
     if (!engine::PlayerPrefs::Open(dataDir))
         std::cerr << "zentaro: continuing with a temporary preference store (progress will not be kept)\n";
+
+    // --replay: the recording names the level, the vehicle, the seed and the drive; its driving
+    // settings hold for this run only.
+    SimOptions selection;
+    selection.state = options.state;
+    selection.level = options.level;
+    selection.replayFile = options.replayFile;
+    if (!options.replayFile.empty()) {
+        std::string error;
+        if (!options.inputFile.empty()) error = "--replay drives the recorded actions: it takes no --input";
+        if (!error.empty() || !LoadSimReplay(selection, error)) {
+            std::cerr << "zentaro: " << error << "\n";
+            return 2;
+        }
+    }
+    const ReplaySettingsScope replaySettings(selection.replaySettings);
 
     engine::World world;
     if (!engine::Content::Install(world, options.contentDir))
@@ -142,13 +164,10 @@ int RunPlay(const PlayOptions& options) {
 
     std::string scene = options.scene;
     std::any sceneArgument;  // the level the scene plays, with --state/--level
-    if (!options.state.empty() || !options.level.empty()) {
+    if (!selection.state.empty() || !selection.level.empty()) {
         // The level modules find the level, name the scene to load and give the LevelSelection
         // that its load is handed, as the level card does (the same preparation as a headless
         // level run).
-        SimOptions selection;
-        selection.state = options.state;
-        selection.level = options.level;
         selection.contentDir = options.contentDir;
         selection.dataDir = options.dataDir;
         selection.headless = false;
@@ -213,10 +232,57 @@ int RunPlay(const PlayOptions& options) {
             script.reset();
         });
 
+    // --replay: the level run drives the car from the recording, frame by frame at the sim's
+    // 1/60 s, so the rules see the drive they saw when it was recorded; the report is printed when
+    // the run ends, and the result screen stays up.
+    struct ReplayFrames {
+        engine::FrameLoop& loop;
+        engine::EventToken token = engine::kNoToken;
+        ~ReplayFrames() { loop.frameDrawn.Remove(token); }
+    } replayFrames{loop};
+    long long replayFrame = 0;
+    bool replayReported = false;
+    if (!options.replayFile.empty()) {
+        std::string error;
+        if (!SimLevelRun::Get().Setup(world, selection, error)) {
+            std::cerr << "zentaro: the replay cannot drive: " << error << "\n";
+            return 2;
+        }
+        // The player's components are bound to the replayed car as the driver's seat binds them
+        // (the HUD and the camera follow the car through them), then the car goes back to the
+        // replay's commands. Binding changes nothing the drive sees: both put the car in neutral
+        // before its first step. The player's own keys stay off (they would change gear or
+        // indicators), so the free camera's keys are the only ones that act.
+        if (CarController* car = SimLevelRun::Get().DrivenCar()) {
+            ICarControl* replayed = car->CarControl();
+            for (InitializePlayer* player : world.FindObjectsOfType<InitializePlayer>(true))
+                if (!player->IsInitialized()) player->Initialize(car);
+            car->SetCarControl(replayed);
+            for (CarControllerInput* player : world.FindObjectsOfType<CarControllerInput>(true)) player->OnSetPause(true);
+        }
+        if (options.replayCamera == "free") {
+            if (engine::Camera* camera = engine::Camera::main()) {
+                if (auto* chase = world.FindObjectOfType<CameraController>()) chase->SetEnabled(false);
+                camera->gameObject().AddComponent<engine::FlyCamera>();
+            }
+        }
+        loop.SetFixedFrameTime(1.0f / 60.0f);
+        replayFrames.token = loop.frameDrawn.Add([&] {
+            ++replayFrame;
+            SimLevelRun& run = SimLevelRun::Get();
+            run.AfterFrame(world, static_cast<double>(replayFrame) / 60.0);
+            if (replayReported || (!run.Finished() && replayFrame < std::llround(selection.seconds * 60.0))) return;
+            replayReported = true;
+            nlohmann::ordered_json report;
+            run.Report(world, report);
+            std::cout << report.dump(2) << std::endl;
+        });
+    }
+
     int code = 0;
     if (!options.frameTimes.empty()) loop.RecordFrameTimes(options.framesGiven ? static_cast<std::size_t>(options.frames) : 1u << 16);
     if (!options.screenshot.empty()) {
-        loop.SetFixedFrameTime(1.0f / 60.0f);
+        loop.SetFixedFrameTime(1.0f / 60.0f);  // (a replay has set it already)
         // The capture happens on the frame after the request: ask before the last frame so the
         // picture shows the scene after `frames` frames, not the first one.
         if (options.frames > 1) loop.Run(options.frames - 1);

@@ -17,6 +17,8 @@ struct PlayOptions {
     // An input script (as `sim --input` takes) played into the player's controls once the level
     // has bound them: keys, pedals, gears and camera views, for screenshots of a drive.
     std::string inputFile;
+    std::string replayFile;              // --replay FILE: a recording driven again (see SimReplay.h)
+    std::string replayCamera = "chase";  // --camera chase|free with --replay
     bool framesGiven = false;   // --frames without --screenshot: quit after that many frames
     std::string frameTimes;     // --frame-times FILE: every frame's wall time (ms), one per line
     int msaa = -1;              // --msaa N: window multisampling (-1: automatic, off on software GL)

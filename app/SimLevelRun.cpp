@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SimGarage.h"
+#include "app/SimReplay.h"
+#include "replay/Recording.h"
 #include "garage/VehicleSelectionManager.h"
 #include "ads/AdsController.h"
 #include "app/SimLevelControls.h"
@@ -240,6 +242,26 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
         if (!script) return false;
         script_ = std::move(*script);
     }
+    if (!opt.replayFile.empty()) {
+        // A level renamed or rebuilt since the recording would be driven differently.
+        if (opt.replayLevelKey != level.id()) {
+            error = "replay '" + opt.replayFile + "' was recorded on another level (asset '" + opt.replayLevelKey +
+                    "'); level '" + level->levelName + "' of state '" + state->stateName + "' is now asset '" +
+                    level.id() + "'";
+            return false;
+        }
+        auto script = ParseScript(nlohmann::json::parse(opt.replayScript, nullptr, false), error);
+        if (!script) {
+            error = "replay '" + opt.replayFile + "': " + error;
+            return false;
+        }
+        script_ = std::move(*script);
+    }
+    if (!opt.recordFile.empty() && opt.autopilot && opt.routeFile.empty() && level->isTutorialLevel) {
+        error = "--record keeps a drive at the controls; a tutorial's autopilot follows its hints directly: record "
+                "a tutorial from an input script (--input)";
+        return false;
+    }
     if (!opt.routeFile.empty()) {
         auto route = LoadRoute(opt.routeFile, error);
         if (!route) return false;
@@ -269,6 +291,9 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
     state_ = std::move(state);
     level_ = std::move(level);
     seed_ = opt.seed >= 0 ? static_cast<std::uint32_t>(opt.seed) : kTrafficLightSeed;
+    recordFile_ = opt.recordFile;
+    vehicle_ = vehicle;
+    seconds_ = opt.seconds;
     now_ = kFrame;
     sceneOverride = KelmoConstants::SceneNames::GameScene;
     return true;
@@ -341,7 +366,7 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
         // the sim's controls below.
         auto* pilot = vehicle->AddComponent<Autopilot>();
         drive = pilot;
-        if (!opt.recordKeysFile.empty()) {
+        if (!opt.recordKeysFile.empty() || !opt.recordFile.empty()) {
             // The autopilot judges, a driver at the keys drives: only the keys reach the car.
             auto* scripted = vehicle->AddComponent<ScriptedCarControl>();
             scripted->Bind(*car, {});
@@ -635,6 +660,39 @@ bool SimLevelRun::Finished() const {
     return outcome_ == Outcome::Failed && nextContinue_ >= script_.continues.size() && continuesLeft_ == 0;
 }
 
+void SimLevelRun::WriteRecording() {
+    // What reached the car: the keys the keyboard driver pressed, or the script's entries, with
+    // the continue presses and mirror taps, in time order.
+    std::vector<replay::Action> all;
+    if (const KeyboardPilot* keys = keyboard_.Get())
+        for (const InputScript::Entry& e : keys->pressed()) all.push_back({e.t, e.action, e.value});
+    else
+        for (const InputScript::Entry& e : script_.drive.entries()) all.push_back({e.t, e.action, e.value});
+    for (double t : script_.continues) all.push_back({t, "Continue", 0.0});
+    for (const auto& [t, id] : script_.mirrorTaps) all.push_back({t, "MirrorView", static_cast<double>(id)});
+    std::stable_sort(all.begin(), all.end(), [](const replay::Action& a, const replay::Action& b) { return a.t < b.t; });
+    replay::Recorder recorder;
+    for (const replay::Action& a : all) recorder.Add(a.t, a.action, a.value);
+
+    replay::Recording recording;
+    recording.game = GameVersion();
+    recording.state = state_->stateName;
+    recording.level = level_->levelName;
+    recording.levelKey = level_.id();
+    // The car that was driven: the garage's choice, else the scene's own car (by its prefab).
+    recording.vehicle = vehicle_;
+    if (recording.vehicle.empty())
+        if (const CarController* car = car_.Get();
+            car && fs::exists(fs::path(engine::AssetDatabase::ContentRoot()) / "prefabs" / (car->name() + ".json")))
+            recording.vehicle = car->name();
+    recording.seed = seed_;
+    recording.seconds = seconds_;
+    recording.settings = DriveSettings();
+    recording.actions = recorder.actions();
+    std::string error;
+    if (!recording.Save(recordFile_, error)) engine::Log::Error("sim: {}", error);
+}
+
 ordered_json SimLevelRun::Progress() const {
     ordered_json levels = ordered_json::array();
     for (const auto& level : state_->levelInfos) {
@@ -658,6 +716,7 @@ void SimLevelRun::Report(engine::World&, ordered_json& report) {
         out << keys->ScriptJson();
         if (!out) engine::Log::Error("sim: cannot write the keys to {}", recordKeysFile_);
     }
+    if (!recordFile_.empty()) WriteRecording();
     using Script::LicenseLevel::GameoverUIHandler;
     GamePlayData data;
     if (const GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance())

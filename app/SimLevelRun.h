@@ -70,6 +70,8 @@ public:
     bool Setup(engine::World& world, const SimOptions& opt, std::string& error);
     void AfterFrame(engine::World& world, double t);
     bool Finished() const;
+    // The car the run drives (null before Setup).
+    CarController* DrivenCar() const { return car_.Get(); }
     // The LevelSelection the game scene is loaded with (empty when this is no level run).
     std::any SceneArgument() const;
     void Report(engine::World& world, nlohmann::ordered_json& report);
@@ -152,5 +154,10 @@ private:
     std::unique_ptr<std::ofstream> trace_;
     engine::Ref<KeyboardPilot> keyboard_;  // --record-keys: the driver at the keys
     std::string recordKeysFile_;
+    // --record: the recording written with the report.
+    void WriteRecording();
+    std::string recordFile_;
+    std::string vehicle_;   // the prefab driven
+    double seconds_ = 0.0;  // the run's limit
     DriveTrace traceDue_;
 };

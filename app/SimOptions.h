@@ -2,6 +2,7 @@
 // Options of `zentaro sim`, shared by the sub-command and the modules that extend it.
 #include <any>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ struct SimOptions {
     std::string ads;            // --ads none|house|URL: the ad network (empty: the settings file's)
     double adSeconds = 0;       // --ad-seconds S: how long the sim's player watches a full-screen ad
     bool headless = true;       // false when `zentaro play --state/--level` prepares a level
+    // Replays (see app/SimReplay.h).
+    std::string recordFile;     // --record FILE: the drive's recording is written here
+    std::string replayFile;     // --replay FILE: the level, vehicle, seed and drive come from this recording
+    std::string replayScript;   // the replay's actions as an input script (JSON text), driven instead of --input
+    std::string replayLevelKey; // the level asset the replay was recorded on
+    std::map<std::string, std::string> replaySettings;  // the replay's drive settings (see DriveSettings)
 };
 
 // A module that takes part in a sim run (vehicles, levels, ...). Hooks run in registration

@@ -20,6 +20,7 @@
 #include "app/SimAll.h"
 #include "app/QuizCommand.h"
 #include "app/SimOptions.h"
+#include "app/SimReplay.h"
 #include "app/SimWindow.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,13 @@ bool OpenStore(const std::string& dataDir) {
 }
 
 int RunSim(SimOptions opt) {
+    if (!opt.replayFile.empty()) {
+        std::string error;
+        if (!LoadSimReplay(opt, error)) {
+            std::cerr << "zentaro sim: " << error << "\n";
+            return 2;
+        }
+    }
     const bool levelRun = !opt.state.empty() || !opt.level.empty();
     if (opt.repeat != 1) opt.all = true;
     if (opt.all && (opt.list || levelRun || !opt.scene.empty() || !opt.inputFile.empty() || !opt.routeFile.empty())) {
@@ -90,6 +98,10 @@ int RunSim(SimOptions opt) {
         std::cerr << "zentaro sim: give --scene NAME, or --state NAME --level NAME, or --list\n";
         return 2;
     }
+    if (!opt.recordFile.empty() && !levelRun) {
+        std::cerr << "zentaro sim: --record keeps a level run's drive: give --state NAME --level NAME\n";
+        return 2;
+    }
     if (!opt.recordKeysFile.empty() && !opt.autopilot && opt.routeFile.empty()) {
         std::cerr << "zentaro sim: --record-keys drives the demo route with keys: give --autopilot or --route\n";
         return 2;
@@ -113,6 +125,7 @@ int RunSim(SimOptions opt) {
         return 2;
     }
     if (!OpenStore(opt.dataDir)) std::cerr << "zentaro sim: continuing with a temporary preference store\n";
+    const ReplaySettingsScope replaySettings(opt.replaySettings);  // a replay's driving settings, for this run
 
     engine::World world;
     engine::Content::Install(world, opt.contentDir);
@@ -217,6 +230,10 @@ int main(int argc, char** argv) {
     playCmd->add_option("--screenshot", play.screenshot, "render --frames frames, save this PNG and quit");
     playCmd->add_option("--input", play.inputFile, "drive the level's car from an input script (JSON, as sim --input)")
         ->check(CLI::ExistingFile);
+    playCmd->add_option("--replay", play.replayFile, "drive a recording (sim --record) again in the window")
+        ->check(CLI::ExistingFile);
+    playCmd->add_option("--camera", play.replayCamera, "with --replay: the camera, chase (default) or free (mouse and keys)")
+        ->check(CLI::IsMember({"chase", "free"}));
     playCmd->add_option("--frames", play.frames, "frames to render before the screenshot (default 30); without --screenshot, quit after them")
         ->check(CLI::Range(1, 100000));
     playCmd->add_option("--frame-times", play.frameTimes, "write every frame's time (ms, one per line) to this file at the end");
@@ -255,6 +272,10 @@ int main(int argc, char** argv) {
             sim.recordKeysFile = file;
             sim.recordWithLever = true;
         });
+    simCmd->add_option("--record", sim.recordFile,
+                       "write the level run's recording (a replay) to this file; --autopilot then drives with keys");
+    simCmd->add_option("--replay", sim.replayFile, "drive a recording again (its level, vehicle and actions) and report")
+        ->check(CLI::ExistingFile);
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
     simCmd->add_flag("--window", sim.window, "draw and play every frame in a small window, as the game does (the report must not change)");
     simCmd->add_option("--ads", sim.ads, "ad network: none, house, or an ad server's http(s) address");
