@@ -126,8 +126,16 @@ glm::vec2 DriveRecorder::CarAt() const {
 
 void DriveRecorder::Update() {
     if (!gathered_) {
-        // Until the car is built and the level known (the first frames only).
-        if (!Gather()) return;
+        // Until the car is built and the level known: the first frames of a level. A scene that
+        // has neither after that (a preview, a test) gets a report with its verdict only.
+        if (gatherTries_ >= kGatherFrames) return;
+        if (!Gather()) {
+            if (++gatherTries_ == kGatherFrames)
+                engine::Log::Warning("DriveRecorder on '{}': no car or level was found in {} frames; the report will "
+                                     "show the verdict without the course",
+                                     name(), kGatherFrames);
+            return;
+        }
         gathered_ = true;
     }
     if (finished_) return;

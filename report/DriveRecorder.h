@@ -70,6 +70,8 @@ private:
     const void* lastCheckPoint_ = nullptr;
     double clock_ = 0.0;
     double stretchStart_ = 0.0;
+    static constexpr int kGatherFrames = 300;  ///< frames to wait for the car and the level
+    int gatherTries_ = 0;
     bool gathered_ = false;
     bool finished_ = false;
     std::string failedRule_;
