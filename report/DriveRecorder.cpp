@@ -153,7 +153,9 @@ void DriveRecorder::Update() {
 }
 
 void DriveRecorder::Finish() {
-    if (finished_) return;
+    // A scene without a drive (a preview of the result screen) writes no report: it would
+    // replace the level's stored one with an empty course.
+    if (finished_ || !gathered_) return;
     finished_ = true;
     if (car_) report_.path.push_back(CarAt());  // where the drive ended (the buffer keeps a spare slot)
     report_.failedRule = report_.passed ? std::string() : failedRule_;

@@ -6,7 +6,12 @@
 #include <fstream>
 #include <limits>
 
+#include <SDL.h>
 #include <fmt/format.h>
+
+#include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/GlyphRunCache.h"
+#include "engine/ui/text/ScriptSplitter.h"
 
 namespace report {
 
@@ -174,6 +179,30 @@ void Segment(engine::Image& img, glm::vec2 a, glm::vec2 b, float width, glm::u8v
     FillPolygon(img, {a + n, b + n, b - n, a - n}, c);
 }
 
+// The text with its baseline at `at`, each script run in its own font (Latin and Devanagari
+// have separate fonts), tinted by the colour. Without fonts (a machine without them) nothing is
+// drawn; the SVG and the panel still carry the text.
+void DrawText(engine::Image& img, glm::vec2 at, const std::string& text, glm::u8vec4 c) {
+    using namespace engine::ui;
+    const int family = FontLibrary::Family(FontLibrary::kDefaultFamily);
+    float x = at.x;
+    for (const ScriptRun& run : ScriptSplitter::Split(text)) {
+        const auto glyphs = GlyphRunCache::Get(family, FontLibrary::SlotFor(run.script, false, false), 15,
+                                               std::string_view(text).substr(run.begin, run.end - run.begin));
+        const SDL_Surface* surface = glyphs ? glyphs->surface : nullptr;
+        if (!surface) continue;
+        const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(at.y)) - glyphs->ascent;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int i = 0; i < surface->w; ++i) {
+                const std::uint8_t cover = row[i * 4 + 3];
+                if (cover) Blend(img, left + i, top + y, {c.r, c.g, c.b, static_cast<std::uint8_t>(cover * c.a / 255)});
+            }
+        }
+        x += static_cast<float>(glyphs->width);
+    }
+}
+
 }  // namespace
 
 glm::u8vec4 RuleColour(std::size_t n) {
@@ -318,7 +347,7 @@ engine::Image ToImage(const MapDrawing& d) {
                 FillPolygon(img, {a, {b.x, a.y}, b, {a.x, b.y}}, s.colour);
                 break;
             }
-            case MapShape::Kind::Text: break;  // the panel shows the texts beside the picture
+            case MapShape::Kind::Text: DrawText(img, s.points[0], s.text, s.colour); break;
         }
     }
     return img;

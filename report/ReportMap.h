@@ -3,7 +3,6 @@
 // the car's path, and a marker with the rule's text where a rule was broken (or the bays parked
 // and the time per stretch on a pass). One drawing (MapDrawing), two outputs: SVG text and a
 // raster image drawn by a small software rasteriser (the game shows the raster as a texture).
-// The raster carries the shapes only; its texts are shown by the panel beside it.
 
 #include <cstdint>
 #include <string>

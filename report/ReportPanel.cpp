@@ -70,6 +70,8 @@ void ReportPanel::Show(const DriveReport& r) {
         image->sprite = kMapSprite;
         image->preserveAspect = true;
     }
+    // Shown first: the labels take their text while active.
+    gameObject().SetActive(true);
     LocalizationManager* loc = LocalizationManager::GetInsatance();
     if (engine::ui::Text* label = summary.Get()) {
         const std::string text = Summary(r);
@@ -77,7 +79,6 @@ void ReportPanel::Show(const DriveReport& r) {
         else label->SetText(text);
     }
     if (engine::ui::Text* label = title.Get()) label->SetText(r.levelName);
-    gameObject().SetActive(true);
 }
 
 void ReportPanel::Close() {

@@ -30,6 +30,7 @@
 #include "progression/LevelFailedControl.h"
 #include "progression/MenuHandOver.h"
 #include "progression/StarController.h"
+#include "report/ReportStore.h"
 #include "tests/core/ScreenPrefab.h"
 #include "tests/progression/GameSceneFixture.h"
 
@@ -349,6 +350,16 @@ TEST_F(ResultScreenPrefabTest, TheReportButtonOpensTheDrivesReportAndItClosesAga
         const bool failed = ending == Ending::Fail;
         const std::string panel = failed ? "FailedPanel" : "SuccessPanel";
         SCOPED_TRACE(panel);
+        // The level's last drive, as the game scene's recorder stored it.
+        report::DriveReport drive;
+        drive.levelKey = Level(1)->SaveKey();
+        drive.route = {{0, 0}, {0, 40}};
+        drive.path = {{0, 0}, {0.5f, 20}};
+        drive.passed = !failed;
+        drive.seconds = 52.0f;
+        drive.failedRule = failed ? "You crossed the speed limit of 30" : "";
+        drive.failedAt = {0.5f, 20};
+        report::StoreLastReport(drive);
         Start(1);
         End(ending, 3, 52.0f);
         Frames(kOpenFrames);
