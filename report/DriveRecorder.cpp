@@ -108,8 +108,12 @@ bool DriveRecorder::Gather() {
         for (auto* bay : layout->GetComponentsInChildren<Script::TrafficRuleSystem::ParkingPoints>(true)) {
             engine::Ref<Script::TrafficRuleSystem::ParkingPoints> ref(bay);
             subs_ += bay->onParked.Subscribe([this, ref](int) {
-                if (const auto* b = ref.Get(); b && report_.bays.size() < kMaxMarks)
-                    report_.bays.push_back({b->name(), Ground(b->transform().position())});
+                const auto* b = ref.Get();
+                if (!b || report_.bays.size() >= kMaxMarks) return;
+                report_.bays.push_back({b->name(), Ground(b->transform().position())});
+                // The bay's own listeners run first, and the last bay ends the level: the report
+                // was stored a moment ago, without this bay.
+                if (finished_ && storeReport) StoreLastReport(report_);
             });
         }
     }
@@ -161,13 +165,15 @@ void DriveRecorder::Finish() {
     report_.failedRule = report_.passed ? std::string() : failedRule_;
     if (report_.passed) {
         if (report_.seconds <= 0.0f) report_.seconds = static_cast<float>(clock_);
+        // The last stretch ends at the level's finishing time, so the stretches add up to it.
+        float before = 0.0f;
+        for (const ReportStretch& s : report_.stretches) before += s.seconds;
         if (report_.stretches.size() < kMaxMarks)
-            report_.stretches.push_back({"Finish", static_cast<float>(clock_ - stretchStart_)});
+            report_.stretches.push_back({"Finish", std::max(0.0f, report_.seconds - before)});
     } else {
         report_.seconds = static_cast<float>(clock_);
     }
     if (storeReport) StoreLastReport(report_);
-    if (onReport) onReport(report_);
 }
 
 void DriveRecorder::OnDestroy() { subs_.Clear(); }

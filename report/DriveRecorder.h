@@ -6,10 +6,9 @@
 // position at 5 Hz into a buffer reserved up front (when the buffer is full, every other sample
 // is dropped and the rate halves: a long drive keeps its whole shape and nothing is allocated in
 // a steady frame). Checkpoints reached, bays parked and the level's outcome come by events.
-// When the level ends the report is stored as the level's last one (ReportStore.h) and
-// `onReport` runs, for the result screen.
+// When the level ends the report is stored as the level's last one (ReportStore.h); the result
+// screen's report panel reads it from here.
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -43,8 +42,6 @@ private:
 
 class DriveRecorder : public engine::Component {
 public:
-    // Runs once when the level ends, with the finished report (already stored).
-    std::function<void(const DriveReport&)> onReport;
     // False: the report is not stored as the level's last one (tests of the recorder alone).
     bool storeReport = true;
 
