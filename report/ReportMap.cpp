@@ -18,7 +18,9 @@ namespace report {
 namespace {
 
 constexpr float kMargin = 24.0f;        ///< px around the course
-constexpr float kFooter = 150.0f;       ///< px below the course: legend and verdict
+constexpr float kLegendRow = 22.0f;     ///< px per legend row (two rules a row)
+constexpr float kVerdict = 64.0f;       ///< px below the legend: the verdict and the stretches
+constexpr std::size_t kLegendChars = 46;  ///< a longer rule text is cut with "..."
 constexpr glm::u8vec4 kBackground{236, 236, 228, 255};
 constexpr glm::u8vec4 kRouteColour{90, 90, 96, 255};
 constexpr glm::u8vec4 kPathColour{20, 80, 220, 255};
@@ -34,7 +36,7 @@ struct Frame {
     glm::vec2 operator()(glm::vec2 p) const { return offset + (p - lo) * scale; }
 };
 
-Frame FitCourse(const DriveReport& r, float width, float height) {
+Frame FitCourse(const DriveReport& r, float width, float height, float footer) {
     glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     const auto take = [&](glm::vec2 p) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
@@ -54,7 +56,7 @@ Frame FitCourse(const DriveReport& r, float width, float height) {
     Frame f;
     f.lo = mid - half;
     f.hi = mid + half;
-    const float areaW = width - 2 * kMargin, areaH = height - kFooter - 2 * kMargin;
+    const float areaW = width - 2 * kMargin, areaH = height - footer - 2 * kMargin;
     f.scale = std::min(areaW / (2 * half.x), areaH / (2 * half.y));
     const glm::vec2 used = (f.hi - f.lo) * f.scale;
     f.offset = glm::vec2(kMargin + (areaW - used.x) * 0.5f, kMargin + (areaH - used.y) * 0.5f);
@@ -216,16 +218,18 @@ MapDrawing DrawReport(const DriveReport& r, int width, int height) {
     MapDrawing d;
     d.width = width;
     d.height = height;
-    const Frame f = FitCourse(r, static_cast<float>(width), static_cast<float>(height));
+    std::vector<std::string> rules;  // the distinct rules, in the order they first appear
+    for (const ReportZone& z : r.zones)
+        if (std::find(rules.begin(), rules.end(), z.rule) == rules.end()) rules.push_back(z.rule);
+    const float footer = 12.0f + static_cast<float>((rules.size() + 1) / 2) * kLegendRow + kVerdict;
+    const Frame f = FitCourse(r, static_cast<float>(width), static_cast<float>(height), footer);
 
     MapShape bg = Rect("background", {0, 0}, {static_cast<float>(width), static_cast<float>(height)}, kBackground);
     d.shapes.push_back(std::move(bg));
 
     // The zones, one colour per distinct rule (in the order the rules first appear).
-    std::vector<std::string> rules;
     for (const ReportZone& z : r.zones) {
-        auto it = std::find(rules.begin(), rules.end(), z.rule);
-        if (it == rules.end()) it = rules.insert(rules.end(), z.rule);
+        const auto it = std::find(rules.begin(), rules.end(), z.rule);
         MapShape s;
         s.kind = MapShape::Kind::Polygon;
         s.cls = "zone";
@@ -267,14 +271,21 @@ MapDrawing DrawReport(const DriveReport& r, int width, int height) {
     }
 
     // Below the course: the legend, then the verdict.
-    float y = static_cast<float>(height) - kFooter + 12.0f;
+    float y = static_cast<float>(height) - footer + 12.0f;
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        const float x = 20.0f + static_cast<float>(i % 3) * 260.0f;
-        const float row = y + static_cast<float>(i / 3) * 22.0f;
+        const float x = 20.0f + static_cast<float>(i % 2) * (static_cast<float>(width) / 2.0f);
+        const float row = y + static_cast<float>(i / 2) * kLegendRow;
         d.shapes.push_back(Rect("legend", {x, row}, {16, 16}, RuleColour(i), rules[i]));
-        d.shapes.push_back(Text("legend-text", {x + 22, row + 13}, rules[i]));
+        std::string shown = rules[i];
+        if (shown.size() > kLegendChars) {
+            shown.resize(kLegendChars - 3);
+            while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();  // whole characters
+            if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
+            shown += "...";
+        }
+        d.shapes.push_back(Text("legend-text", {x + 22, row + 13}, shown));
     }
-    y += static_cast<float>((rules.size() + 2) / 3) * 22.0f + 8.0f;
+    y += static_cast<float>((rules.size() + 1) / 2) * kLegendRow;
     if (r.passed) {
         d.shapes.push_back(Text("verdict", {20, y + 14}, "Passed in " + Seconds(r.seconds), kPassColour));
         std::string stretches;
