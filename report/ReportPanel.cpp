@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "core/LocalizationManager.h"
-#include "core/TweenedPanel.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/panels/TweenedPanel.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SerializedEvent.h"

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "report/ReportPanel.h"
 #include "report/ReportStore.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 namespace report {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/engine/prefs/LogLines.h"
 #include "tests/progression/ProgressionFixture.h"
 
