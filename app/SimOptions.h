@@ -41,6 +41,7 @@ struct SimOptions {
     bool window = false;        // --window: draw and play every frame as the game does (see SimWindow.h)
     std::string ads;            // --ads none|house|URL: the ad network (empty: the settings file's)
     double adSeconds = 0;       // --ad-seconds S: how long the sim's player watches a full-screen ad
+    std::string reportMapFile;  // --report-map FILE.svg|FILE.png: the examiner's map of the drive
     bool headless = true;       // false when `zentaro play --state/--level` prepares a level
     // Replays (see app/SimReplay.h).
     std::string recordFile;     // --record FILE: the drive's recording is written here

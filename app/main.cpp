@@ -277,6 +277,12 @@ int main(int argc, char** argv) {
     simCmd->add_option("--replay", sim.replayFile, "drive a recording again (its level, vehicle and actions) and report")
         ->check(CLI::ExistingFile);
     simCmd->add_option("--report", sim.reportFile, "also write the report to this file");
+    simCmd->add_option("--report-map", sim.reportMapFile,
+                       "write the examiner's map of the drive: FILE.svg or FILE.png (with --all: one per level)")
+        ->check([](const std::string& f) {
+            const auto ends = [&f](const std::string& e) { return f.size() > e.size() && f.compare(f.size() - e.size(), e.size(), e) == 0; };
+            return ends(".svg") || ends(".png") ? std::string() : std::string("the report map must be a .svg or .png file");
+        });
     simCmd->add_flag("--window", sim.window, "draw and play every frame in a small window, as the game does (the report must not change)");
     simCmd->add_option("--ads", sim.ads, "ad network: none, house, or an ad server's http(s) address");
     simCmd->add_option("--ad-seconds", sim.adSeconds, "seconds the player watches each full-screen ad (default 0)")

@@ -30,6 +30,7 @@
 #include "progression/LevelFailedControl.h"
 #include "progression/MenuHandOver.h"
 #include "progression/StarController.h"
+#include "report/ReportStore.h"
 #include "tests/core/ScreenPrefab.h"
 #include "tests/progression/GameSceneFixture.h"
 
@@ -126,19 +127,19 @@ TEST_F(ResultScreenPrefabTest, EachOutcomeShowsItsOwnPanelWithItsTitleAndButtons
         std::map<std::string, std::string> buttons;  // object -> label key
         int frames;                                  // after the outcome
     };
-    const std::string levels = "Level List", restart = "Restart", next = "Next Level";
+    const std::string levels = "Level List", restart = "Restart", next = "Next Level", report = "Report";
     const Case cases[] = {
         {1,
          Ending::Fail,
          "FailedPanel",
          "Level Failed",
-         {{"ContinueButton", "Continue"}, {"LevelListButton", levels}, {"RestartButton", restart}},
+         {{"ContinueButton", "Continue"}, {"LevelListButton", levels}, {"RestartButton", restart}, {"ReportButton", report}},
          1},
         {1,
          Ending::Pass,
          "SuccessPanel",
          "Level Complete",
-         {{"LevelListButton", levels}, {"RestartButton", restart}, {"NextLevelButton", next}},
+         {{"LevelListButton", levels}, {"RestartButton", restart}, {"NextLevelButton", next}, {"ReportButton", report}},
          1},
         // The final level's success panel turns into the game-complete panel a frame later.
         {3,
@@ -340,6 +341,50 @@ TEST_F(ResultScreenPrefabTest, TheBackKeyLeavesAResultPanelUp) {
     Frames(kOpenFrames);
     EXPECT_EQ(Shown(), Names{"FailedPanel"}) << "the only ways on are the panel's buttons";
     EXPECT_EQ(exitRequests, 0);
+}
+
+// The "Report" button of each result panel opens the drive's report over it: the map as a
+// picture and the verdict; its close button and the back key go back to the result panel.
+TEST_F(ResultScreenPrefabTest, TheReportButtonOpensTheDrivesReportAndItClosesAgain) {
+    for (const Ending ending : {Ending::Fail, Ending::Pass}) {
+        const bool failed = ending == Ending::Fail;
+        const std::string panel = failed ? "FailedPanel" : "SuccessPanel";
+        SCOPED_TRACE(panel);
+        // The level's last drive, as the game scene's recorder stored it.
+        report::DriveReport drive;
+        drive.levelKey = Level(1)->SaveKey();
+        drive.route = {{0, 0}, {0, 40}};
+        drive.path = {{0, 0}, {0.5f, 20}};
+        drive.passed = !failed;
+        drive.seconds = 52.0f;
+        drive.failedRule = failed ? "You crossed the speed limit of 30" : "";
+        drive.failedAt = {0.5f, 20};
+        report::StoreLastReport(drive);
+        Start(1);
+        End(ending, 3, 52.0f);
+        Frames(kOpenFrames);
+        Tap(Named(*Card(panel), "ReportButton"));
+        Frames(kOpenFrames);
+        EXPECT_EQ(Shown(), (Names{panel, "ReportPanel"}));
+        GameObject& report = *Panel("ReportPanel");
+        const auto* map = Named(report, "Map").GetComponent<engine::ui::Image>();
+        ASSERT_NE(map->activeSprite(), nullptr) << "the map is drawn into the picture";
+        EXPECT_EQ(map->activeSprite()->width, 800);
+        const std::string summary = TextOf(Named(report, "Summary"));
+        if (failed)
+            EXPECT_NE(summary.find("You crossed the speed limit of 30"), std::string::npos) << summary;
+        else
+            EXPECT_NE(summary.find("Passed in 0:52.0"), std::string::npos) << summary;
+        if (failed) {
+            Tap(Named(report, "CloseButton"));
+        } else {
+            panels->BackButtonPressed();
+        }
+        Frames(kOpenFrames);
+        EXPECT_EQ(Shown(), Names{panel}) << "closed by " << (failed ? "its button" : "the back key");
+        engine::Destroy(screen);
+        Frames(1);
+    }
 }
 
 TEST_F(ResultScreenPrefabTest, PanelsCoverTheScreenWithTheirCardBelowTheRuleNotices) {

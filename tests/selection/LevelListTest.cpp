@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/World.h"
+#include "report/ReportStore.h"
 #include "selection/ILevelSelectionAds.h"
 #include "selection/StateToggleHandler.h"
 #include "tests/selection/SelectionFixture.h"
@@ -84,6 +85,38 @@ TEST_F(LevelListTest, AListBuiltWhileHiddenShowsItsStarsWhenShown) {
     Frames(4);
     EXPECT_EQ(LitStars(LevelCards()[1]), 3);
     EXPECT_TRUE(LevelCards()[1]->levelSelectionButton->IsInteractable());
+}
+
+// A level with a stored drive report shows the small last-report button on its card; a press opens
+// the report over the list (and does not pick the level).
+TEST_F(LevelListTest, ACardShowsItsLevelsLastReportWhenOneIsStored) {
+    report::DriveReport drive;
+    drive.levelKey = states[0]->levelInfos[0]->SaveKey();
+    drive.levelName = "Open Ground";
+    drive.passed = true;
+    drive.seconds = 41.0f;
+    drive.path = {{0, 0}, {0, 30}};
+    report::StoreLastReport(drive);
+    screen->GetComponent<LevelLister>()->Build();
+    Frames(3);
+    const auto button = [&](int i) -> engine::GameObject* {
+        for (engine::Transform* t : CardObject(i).transform().children())
+            if (t->gameObject().name() == "LastReportButton") return &t->gameObject();
+        return nullptr;
+    };
+    ASSERT_NE(button(0), nullptr);
+    EXPECT_TRUE(button(0)->activeSelf());
+    EXPECT_FALSE(button(2)->activeSelf()) << "no report stored for Ring Road";
+
+    Tap(*button(0));
+    Frames(30);
+    engine::GameObject* panel = nullptr;
+    for (engine::Transform* t : screen->transform().children())
+        if (t->gameObject().name() == "ReportPanel") panel = &t->gameObject();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(manager->GetCurrentLevelData()) << "the card's own press is not taken";
+    EXPECT_EQ(SceneLoader::Instance()->requestedSceneIndex(), -1);
 }
 
 TEST_F(LevelListTest, AnOpenCardSelectsItsLevelAndLoadsItsSceneBehindTheLoadingScreen) {
