@@ -113,6 +113,58 @@ TEST(Subscription, SetReleasesAllAndMayBeClearedFromAListener) {
     EXPECT_FALSE(b.HasListeners());
 }
 
+TEST(Subscription, ReassignedOrResetFromItsListenerAndSafeAcrossAMoveOverAnEvent) {
+    Event<int> e;
+    int first = 0, second = 0;
+    Subscription s = e.Subscribe([&](int) { ++first; });
+    s = e.Subscribe([&](int) { ++second; });  // subscribing again replaces the earlier listener
+    e.Raise(1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(e.Count(), 1u);
+
+    Event<> once;
+    int calls = 0;
+    Subscription self;
+    self = once.Subscribe([&] {
+        ++calls;
+        self.Reset();  // a listener that drops itself while the event is being raised
+    });
+    once.Raise();
+    once.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(once.Count(), 0u);
+
+    // Both events hand out the same first token; moving one over the other drops the listeners of
+    // the overwritten event, whose handle must not remove the moved-in listener with that token.
+    Event<int> target, source;
+    int kept = 0;
+    Subscription overwritten = target.Subscribe([&](int) { ++first; });
+    Subscription movedIn = source.Subscribe([&](int v) { kept += v; });
+    target = std::move(source);
+    EXPECT_FALSE(overwritten.Active());
+    overwritten.Reset();
+    target.Raise(5);
+    EXPECT_EQ(kept, 5);
+    EXPECT_EQ(first, 0);
+    EXPECT_TRUE(movedIn.Active());
+    movedIn.Reset();
+    EXPECT_EQ(target.Count(), 0u);
+}
+
+TEST(Subscription, FollowsAMovedSerializedEvent) {
+    SerializedEvent<bool> e;
+    int calls = 0;
+    Subscription s = e.Subscribe([&](bool on) { calls += on ? 1 : 10; });
+    SerializedEvent<bool> moved = std::move(e);  // a content field moved into its component
+    moved.Invoke(true);
+    EXPECT_EQ(calls, 1);
+    s.Reset();
+    moved.Invoke(false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(moved.HasListeners());
+}
+
 namespace {
 struct Door : Component {
     std::string last;
