@@ -99,17 +99,13 @@ int RunPlay(const PlayOptions& options) {
     io.screenSize = window.drawableSize();
     engine::input::InputSystem input(world, io);
     // The window stops passing events to the input system on every way out.
-    struct EventFeed {
-        engine::Window& window;
-        engine::EventToken token;
-        ~EventFeed() { window.eventReceived.Remove(token); }
-    } eventFeed{window, window.eventReceived.Add([&](const SDL_Event& e) {
-                    input.HandleSdlEvent(e);
-                    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        const glm::ivec2 size = window.drawableSize();
-                        input.SetScreenSize(size.x, size.y);
-                    }
-                })};
+    const engine::Subscription eventFeed = window.eventReceived.Subscribe([&](const SDL_Event& e) {
+        input.HandleSdlEvent(e);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            const glm::ivec2 size = window.drawableSize();
+            input.SetScreenSize(size.x, size.y);
+        }
+    });
     engine::audio::AudioSystem audio(world);
 
     UiGlRelease uiRelease;
@@ -180,13 +176,9 @@ int RunPlay(const PlayOptions& options) {
             return 2;
         }
     }
-    struct ScriptStart {
-        engine::FrameLoop& loop;
-        engine::EventToken token = engine::kNoToken;
-        ~ScriptStart() { loop.frameDrawn.Remove(token); }
-    } scriptStart{loop};
+    engine::Subscription scriptStart;
     if (script)
-        scriptStart.token = loop.frameDrawn.Add([&world, &script] {
+        scriptStart = loop.frameDrawn.Subscribe([&world, &script] {
             if (!script) return;
             CarControllerInput* player = world.FindObjectOfType<CarControllerInput>();
             if (!player || !player->IsInitialized()) return;

@@ -20,10 +20,10 @@
 #include <memory>
 #include <string>
 
-#include "core/ListenerBindings.h"
 #include "core/MessagePanelView.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -99,5 +99,5 @@ private:
     bool autoRunNegative_ = false;
     bool positiveClicked_ = false;
     bool useOnlyGivenClicks_ = false;
-    ListenerBindings buttons_;
+    engine::SubscriptionSet buttons_;
 };

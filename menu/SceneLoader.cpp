@@ -29,9 +29,9 @@ void SceneLoader::Start() {
     // A run that starts in some other scene than the splash (a level opened from the command
     // line) restarts that scene, not the splash.
     if (const int active = world.activeScene().buildIndex; active >= 0) currentSceneIndex = active;
-    loadedToken_ =
-        world.sceneLoaded.Add([this](engine::Scene& s, engine::LoadSceneMode) { HandleSceneLoaded(s); });
-    unloadedToken_ = world.sceneUnloaded.Add([this](engine::Scene& s) { HandleSceneUnloaded(s); });
+    loadedLink_ = world.sceneLoaded.Subscribe(
+        [this](engine::Scene& s, engine::LoadSceneMode) { HandleSceneLoaded(s); });
+    unloadedLink_ = world.sceneUnloaded.Subscribe([this](engine::Scene& s) { HandleSceneUnloaded(s); });
     subscribed_ = true;
 }
 
@@ -42,9 +42,8 @@ void SceneLoader::OnDestroy() {
 
 void SceneLoader::Unsubscribe() {
     if (!subscribed_) return;
-    engine::World& world = gameObject().world();
-    world.sceneLoaded.Remove(loadedToken_);
-    world.sceneUnloaded.Remove(unloadedToken_);
+    loadedLink_.Reset();
+    unloadedLink_.Reset();
     subscribed_ = false;
 }
 

@@ -13,8 +13,7 @@ namespace Script::LicenseLevel {
 void StarSystemHandler::Start() {
     _cTimerRoutine = {};
     if (GameEvent* events = GameEvent::Instance()) {
-        subscribedTo_ = events;
-        stopToken_ = events->calculateLevelComplete.Add(
+        stopLink_ = events->calculateLevelComplete.Subscribe(
             [this](int id, GameEvent::Continuation callback) { StopTimer(id, callback); });
     } else {
         engine::Log::Error(
@@ -26,9 +25,7 @@ void StarSystemHandler::Start() {
 }
 
 void StarSystemHandler::OnDisable() {
-    if (GameEvent* events = subscribedTo_.Get()) events->calculateLevelComplete.Remove(stopToken_);
-    subscribedTo_.Reset();
-    stopToken_ = engine::kNoToken;
+    stopLink_.Reset();
 }
 
 void StarSystemHandler::StartTimer() {

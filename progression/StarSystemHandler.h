@@ -54,8 +54,7 @@ public:
 private:
     engine::Routine EStartTime();
 
-    engine::Ref<GameEvent> subscribedTo_;
-    engine::EventToken stopToken_ = engine::kNoToken;
+    engine::Subscription stopLink_;
 };
 
 }  // namespace Script::LicenseLevel

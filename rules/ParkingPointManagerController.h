@@ -33,11 +33,7 @@ public:
     void OnDestroy() override;
 
 private:
-    struct Subscription {
-        engine::Ref<ParkingPointsManager> group;
-        engine::EventToken token;
-    };
-    std::vector<Subscription> subscriptions_;
+    engine::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Script::TrafficRuleSystem
