@@ -169,7 +169,59 @@ namespace {
 struct Door : Component {
     std::string last;
 };
+
+// Two components of a scene: one owns an event, the other listens to it from its first frame.
+struct Emitter : Component {
+    Event<int> changed;
+};
+struct Listener : Component {
+    Emitter* source = nullptr;
+    int seen = 0;
+    Subscription link;
+    void Start() override { link = source->changed.Subscribe([this](int v) { seen += v; }); }
+};
 }  // namespace
+
+TEST(Subscription, ListenerAndEventOwnerMayLeaveTheSceneInAnyOrder) {
+    // 0: the listener goes first, 1: the event's owner goes first, 2: both in one frame
+    // (the listener created first), 3: both in one frame (the owner created first).
+    for (int order = 0; order < 4; ++order) {
+        SCOPED_TRACE(order);
+        World w;
+        GameObject* first = w.CreateObject("first");
+        GameObject* second = w.CreateObject("second");
+        GameObject* emitterObj = order == 3 ? first : second;
+        GameObject* listenerObj = order == 3 ? second : first;
+        auto* emitter = emitterObj->AddComponent<Emitter>();
+        auto* listener = listenerObj->AddComponent<Listener>();
+        listener->source = emitter;
+        w.Step(0.02f);
+        emitter->changed.Raise(2);
+        ASSERT_EQ(listener->seen, 2);
+        ASSERT_TRUE(listener->link.Active());
+
+        if (order == 0) {
+            Destroy(listenerObj);
+            w.Step(0.02f);
+            EXPECT_EQ(emitter->changed.Count(), 0u) << "the listener left with its component";
+            emitter->changed.Raise(1);
+        } else if (order == 1) {
+            Destroy(emitterObj);
+            w.Step(0.02f);
+            EXPECT_FALSE(listener->link.Active()) << "the event went with its owner";
+            listener->link.Reset();
+            EXPECT_EQ(listener->seen, 2);
+        } else {
+            // Either memory may go first; a handle that touched a freed event fails here under
+            // AddressSanitizer.
+            Destroy(listenerObj);
+            Destroy(emitterObj);
+            w.Step(0.02f);
+            EXPECT_EQ(w.FindObjectOfType<Emitter>(true), nullptr);
+            EXPECT_EQ(w.FindObjectOfType<Listener>(true), nullptr);
+        }
+    }
+}
 
 TEST(SerializedEvent, BindingsRunBeforeCodeListenersAndSkipMissingTargets) {
     World w;
