@@ -50,7 +50,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PressButton.h"
 #include "engine/vehiclekit/SteerWheelUI.h"
-#include "shell/EInputSteerType.h"
+#include "shell/settings/EInputSteerType.h"
 
 class CarController;
 class MyMobileInputManager;

@@ -27,7 +27,7 @@
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/EInputSteerType.h"
+#include "shell/settings/EInputSteerType.h"
 
 class MyMobileInputManager : public engine::Component {
 public:

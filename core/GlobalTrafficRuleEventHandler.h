@@ -13,7 +13,7 @@
 
 #include "core/EGameState.h"
 #include "core/GamePlayData.h"
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "engine/core/Event.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 // means, such as the back key), and a click on the backdrop closes both. Choosing Hindi or English changes
 // the language and closes both.
 
-#include "core/ELanguage.h"
+#include "shell/localization/ELanguage.h"
 #include "core/SpriteChangeData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "core/LanguageManager.h"
-#include "core/LocalizationManager.h"
-#include "core/LocText.h"
+#include "shell/localization/LanguageManager.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LocText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "garage/CarChoice.h"

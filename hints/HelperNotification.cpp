@@ -1,7 +1,7 @@
 #include "hints/HelperNotification.h"
 
-#include "core/LangChangeRecieve.h"
-#include "core/LanguageManager.h"
+#include "shell/localization/LangChangeRecieve.h"
+#include "shell/localization/LanguageManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ELanguage.h"
+#include "shell/localization/ELanguage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
