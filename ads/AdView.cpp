@@ -28,15 +28,17 @@ int NextSpriteSerial() {
 void AdView::Awake() {
     if (engine::GameObject* p = fullScreenPanel.Get()) p->SetActive(false);
     if (engine::GameObject* p = bannerPanel.Get()) p->SetActive(false);
-    if (engine::ui::Button* b = closeButton.Get()) closeToken_ = b->onClick.AddListener([this] { Close(); });
-    if (engine::ui::Button* b = clickButton.Get()) clickToken_ = b->onClick.AddListener([this] { Click(false); });
-    if (engine::ui::Button* b = bannerButton.Get()) bannerToken_ = b->onClick.AddListener([this] { Click(true); });
+    if (engine::ui::Button* b = closeButton.Get()) closeLink_ = b->onClick.Subscribe([this] { Close(); });
+    if (engine::ui::Button* b = clickButton.Get())
+        clickLink_ = b->onClick.Subscribe([this] { Click(false); });
+    if (engine::ui::Button* b = bannerButton.Get())
+        bannerLink_ = b->onClick.Subscribe([this] { Click(true); });
 }
 
 void AdView::OnDestroy() {
-    if (engine::ui::Button* b = closeButton.Get()) b->onClick.RemoveListener(closeToken_);
-    if (engine::ui::Button* b = clickButton.Get()) b->onClick.RemoveListener(clickToken_);
-    if (engine::ui::Button* b = bannerButton.Get()) b->onClick.RemoveListener(bannerToken_);
+    closeLink_.Reset();
+    clickLink_.Reset();
+    bannerLink_.Reset();
     for (const std::string& s : {fullSprite_, bannerSprite_})
         if (!s.empty()) engine::ui::SpriteRegistry::Remove(s);
     if (showing_ && closed_) {

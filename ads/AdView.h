@@ -79,7 +79,7 @@ private:
     std::string clickUrl_, bannerClickUrl_;
     std::string fullSprite_, bannerSprite_;  // sprites registered for server pictures
     int lastShownSecond_ = -1;
-    engine::EventToken closeToken_ = engine::kNoToken, clickToken_ = engine::kNoToken, bannerToken_ = engine::kNoToken;
+    engine::Subscription closeLink_, clickLink_, bannerLink_;
 };
 
 }  // namespace GamePackages::Ads

@@ -77,10 +77,7 @@ void AdsController::OnDestroy() {
     remoteToken_ = startToken_ = engine::kNoToken;
     for (const char* name : {kRewardCallbackTimeout, kFullAdTimeout, kLoadingTimeout}) TaskTimeOut::Cancel(name);
     if (KelmoPlugins::TaskCancellation::IsInProgress(kInitToken)) KelmoPlugins::TaskCancellation::CancelTheToken(kInitToken);
-    for (AdapterTokens& s : subscriptions_)
-        if (s.adapter.Get())
-            for (auto& release : s.release) release();
-    subscriptions_.clear();
+    subscriptions_.Clear();
     if (Registered().Get() == this) Registered().Reset();
 }
 
@@ -113,10 +110,8 @@ engine::Routine AdsController::EInit() {
 }
 
 void AdsController::Subscribe(AdNetworkInterface& a) {
-    AdapterTokens tokens{engine::Ref<AdNetworkInterface>(&a), {}};
-    auto hook = [&tokens](auto& event, auto callback) {
-        const engine::EventToken t = event.Add(std::move(callback));
-        tokens.release.push_back([&event, t] { event.Remove(t); });
+    auto hook = [this](auto& event, auto callback) {
+        subscriptions_ += event.Subscribe(std::move(callback));
     };
     hook(a.OnInterstitialAdOpened, [this] { InterstitialOpened(); });
     hook(a.OnInterstitialAdClosed, [this] { InterstitialClosed(); });
@@ -131,7 +126,6 @@ void AdsController::Subscribe(AdNetworkInterface& a) {
     hook(a.OnRewardAdLoadFailed, [this] { RewardFailedToLoad(); });
     hook(a.OnRewardAdLoadClosed, [this] { RewardClosed(); });
     hook(a.OnRewardAdRewardSuccess, [this](bool watched) { RewardResult(watched); });
-    subscriptions_.push_back(std::move(tokens));
 }
 
 // ---- rules

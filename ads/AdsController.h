@@ -141,11 +141,6 @@ public:
     static void Describe(engine::Fields<AdsController>& f);
 
 private:
-    struct AdapterTokens {
-        engine::Ref<AdNetworkInterface> adapter;
-        std::vector<std::function<void()>> release;
-    };
-
     engine::Routine EInit();
     engine::Routine EShowRewardAds(RewardAdTypeEnum kind);
     engine::Routine EShowBanner(GameBannerAdPosition position, bool large);
@@ -184,7 +179,7 @@ private:
     std::chrono::system_clock::time_point nextInterstitialTime_ = std::chrono::system_clock::time_point::min();
     int rewardCount_ = 0;
     AdsManager* adsManager_ = nullptr;
-    std::vector<AdapterTokens> subscriptions_;
+    engine::SubscriptionSet subscriptions_;  // the adapters' events
     engine::EventToken remoteToken_ = engine::kNoToken;
     engine::EventToken startToken_ = engine::kNoToken;
 };

@@ -23,23 +23,21 @@ void AgeVerificationManager::Start() {
         field->contentType = engine::ui::ContentType::IntegerNumber;
         field->characterLimit = kMaxCharacters;
         engine::Ref<engine::ui::InputField> ref(field);
-        changed_ = field->onValueChanged.AddListener([ref](std::string text) {
+        changed_ = field->onValueChanged.Subscribe([ref](std::string text) {
             engine::ui::InputField* f = ref.Get();
             const std::string kept = Filter(text);
             if (f && kept != text) f->SetTextWithoutNotify(kept);
         });
-        ended_ = field->onEndEdit.AddListener([this](std::string) { CheckInputAge(); });
+        ended_ = field->onEndEdit.Subscribe([this](std::string) { CheckInputAge(); });
     }
-    if (engine::ui::Button* ok = okButton.Get()) ok_ = ok->onClick.AddListener([this] { CheckInputAge(); });
+    if (engine::ui::Button* ok = okButton.Get()) ok_ = ok->onClick.Subscribe([this] { CheckInputAge(); });
     StartCoroutine(EFocusLater());
 }
 
 void AgeVerificationManager::OnDestroy() {
-    if (engine::ui::InputField* field = ageInputField.Get()) {
-        field->onValueChanged.RemoveListener(changed_);
-        field->onEndEdit.RemoveListener(ended_);
-    }
-    if (engine::ui::Button* ok = okButton.Get()) ok->onClick.RemoveListener(ok_);
+    changed_.Reset();
+    ended_.Reset();
+    ok_.Reset();
 }
 
 engine::Routine AgeVerificationManager::EFocusLater() {

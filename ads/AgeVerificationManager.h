@@ -38,7 +38,7 @@ public:
 
 private:
     engine::Routine EFocusLater();
-    engine::EventToken changed_ = engine::kNoToken, ended_ = engine::kNoToken, ok_ = engine::kNoToken;
+    engine::Subscription changed_, ended_, ok_;
 };
 
 }  // namespace GamePackages::Ads

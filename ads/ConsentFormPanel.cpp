@@ -8,17 +8,19 @@ namespace GamePackages::Ads {
 using engine::sdk::ConsentChoice;
 
 void ConsentFormPanel::Awake() {
-    if (auto* b = personalizedButton.Get()) yes_ = b->onClick.AddListener([this] { Choose(ConsentChoice::Personalized); });
+    if (auto* b = personalizedButton.Get())
+        yes_ = b->onClick.Subscribe([this] { Choose(ConsentChoice::Personalized); });
     if (auto* b = nonPersonalizedButton.Get())
-        no_ = b->onClick.AddListener([this] { Choose(ConsentChoice::NonPersonalized); });
-    if (auto* b = closeButton.Get()) close_ = b->onClick.AddListener([this] { Choose(ConsentChoice::Unknown); });
+        no_ = b->onClick.Subscribe([this] { Choose(ConsentChoice::NonPersonalized); });
+    if (auto* b = closeButton.Get())
+        close_ = b->onClick.Subscribe([this] { Choose(ConsentChoice::Unknown); });
     if (!showing_) Root()->SetActive(false);  // hidden until asked for
 }
 
 void ConsentFormPanel::OnDestroy() {
-    if (auto* b = personalizedButton.Get()) b->onClick.RemoveListener(yes_);
-    if (auto* b = nonPersonalizedButton.Get()) b->onClick.RemoveListener(no_);
-    if (auto* b = closeButton.Get()) b->onClick.RemoveListener(close_);
+    yes_.Reset();
+    no_.Reset();
+    close_.Reset();
 }
 
 void ConsentFormPanel::Show(bool underAge, bool asPrivacyOptions, Done done) {

@@ -36,7 +36,7 @@ private:
     engine::GameObject* Root() { return panel.Get() ? panel.Get() : &gameObject(); }
     bool showing_ = false;
     Done done_;
-    engine::EventToken yes_ = engine::kNoToken, no_ = engine::kNoToken, close_ = engine::kNoToken;
+    engine::Subscription yes_, no_, close_;
 };
 
 }  // namespace GamePackages::Ads

@@ -36,7 +36,8 @@ void GoogleAdmobPrivacyPanelHandler::OnEnable() {
 void GoogleAdmobPrivacyPanelHandler::Init() {
     if (initialised_) return;
     initialised_ = true;
-    if (engine::ui::Button* b = _privacyButton.Get()) click_ = b->onClick.AddListener([this] { PrivacySettingBtnClick(); });
+    if (engine::ui::Button* b = _privacyButton.Get())
+        click_ = b->onClick.Subscribe([this] { PrivacySettingBtnClick(); });
     // A game that was not asked this session (the splash only asks the first time) asks now, so
     // the button knows whether the options are offered.
     engine::sdk::ConsentClient& client = ConsentService::For(gameObject().world());
@@ -50,7 +51,7 @@ void GoogleAdmobPrivacyPanelHandler::Init() {
 }
 
 void GoogleAdmobPrivacyPanelHandler::OnDestroy() {
-    if (engine::ui::Button* b = _privacyButton.Get()) b->onClick.RemoveListener(click_);
+    click_.Reset();
 }
 
 void GoogleAdmobPrivacyPanelHandler::RefreshButtonStatus() {

@@ -39,7 +39,7 @@ private:
     bool initialised_ = false;
     bool clicked_ = false;
     bool updateAsked_ = false;
-    engine::EventToken click_ = engine::kNoToken;
+    engine::Subscription click_;
 };
 
 }  // namespace GamePackages::Ads

@@ -17,23 +17,24 @@
 namespace GamePackages::Ads {
 
 void PrivacyPolicyController::Start() {
-    if (engine::ui::Button* b = policyButton.Get()) policyToken_ = b->onClick.AddListener([this] { OpenPrivacyPolicy(); });
+    if (engine::ui::Button* b = policyButton.Get())
+        policyLink_ = b->onClick.Subscribe([this] { OpenPrivacyPolicy(); });
     if (GoogleAdmobConsentHandler* h = consentHandler.Get())
-        consentToken_ = h->OnConsentCompleted.Add([this] { OnConsentHandled(); });
+        consentLink_ = h->OnConsentCompleted.Subscribe([this] { OnConsentHandled(); });
     ageToken_ = AgeVerification::OnAgeVerified.Add([this] { OnAgeGiven(); });
-    if (engine::ui::Button* b = english.Get()) enToken_ = b->onClick.AddListener([this] { SetEnglish(); });
-    if (engine::ui::Button* b = hindi.Get()) hiToken_ = b->onClick.AddListener([this] { SetHindi(); });
+    if (engine::ui::Button* b = english.Get()) enLink_ = b->onClick.Subscribe([this] { SetEnglish(); });
+    if (engine::ui::Button* b = hindi.Get()) hiLink_ = b->onClick.Subscribe([this] { SetHindi(); });
     MarkLanguage(LanguageManager::CurrentOrStored() == ELanguage::English);
     if (viewOnStart) ViewPrivacy();
 }
 
 void PrivacyPolicyController::OnDestroy() {
-    if (GoogleAdmobConsentHandler* h = consentHandler.Get()) h->OnConsentCompleted.Remove(consentToken_);
+    consentLink_.Reset();
     AgeVerification::OnAgeVerified.Remove(ageToken_);
-    if (engine::ui::Button* b = policyButton.Get()) b->onClick.RemoveListener(policyToken_);
-    if (engine::ui::Button* b = english.Get()) b->onClick.RemoveListener(enToken_);
-    if (engine::ui::Button* b = hindi.Get()) b->onClick.RemoveListener(hiToken_);
-    if (engine::ui::Button* b = cont.Get()) b->onClick.RemoveListener(contToken_);
+    policyLink_.Reset();
+    enLink_.Reset();
+    hiLink_.Reset();
+    contLink_.Reset();
 }
 
 void PrivacyPolicyController::ViewPrivacy() {
@@ -43,8 +44,8 @@ void PrivacyPolicyController::ViewPrivacy() {
         return;
     }
     if (engine::GameObject* p = policyPanel.Get()) p->SetActive(true);
-    if (engine::ui::Button* b = cont.Get(); b && contToken_ == engine::kNoToken)
-        contToken_ = b->onClick.AddListener([this] { ContinueButtonHandler(); });
+    if (engine::ui::Button* b = cont.Get(); b && !contLink_)
+        contLink_ = b->onClick.Subscribe([this] { ContinueButtonHandler(); });
 }
 
 void PrivacyPolicyController::ContinueButtonHandler() {

@@ -55,9 +55,9 @@ private:
     bool pending_ = false;
     bool handled_ = false;
     bool asked_ = false;
-    engine::EventToken consentToken_ = engine::kNoToken, ageToken_ = engine::kNoToken;
-    engine::EventToken contToken_ = engine::kNoToken, enToken_ = engine::kNoToken, hiToken_ = engine::kNoToken,
-                       policyToken_ = engine::kNoToken;
+    engine::EventToken ageToken_ = engine::kNoToken;
+    engine::Subscription consentLink_;
+    engine::Subscription contLink_, enLink_, hiLink_, policyLink_;
 };
 
 }  // namespace GamePackages::Ads

@@ -7,10 +7,10 @@
 namespace GamePackages::Ads {
 
 void UmpErrorPanel::Awake() {
-    if (auto* b = closeButton.Get()) close_ = b->onClick.AddListener([this] { Hide(); });
+    if (auto* b = closeButton.Get()) close_ = b->onClick.Subscribe([this] { Hide(); });
 }
 void UmpErrorPanel::OnDestroy() {
-    if (auto* b = closeButton.Get()) b->onClick.RemoveListener(close_);
+    close_.Reset();
 }
 void UmpErrorPanel::Show(const std::string& text) {
     if (auto* m = message.Get()) m->SetText(text);

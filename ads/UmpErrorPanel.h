@@ -23,7 +23,7 @@ public:
     static void Describe(engine::Fields<UmpErrorPanel>& f);
 
 private:
-    engine::EventToken close_ = engine::kNoToken;
+    engine::Subscription close_;
 };
 
 }  // namespace GamePackages::Ads

@@ -124,27 +124,20 @@ int RunPlay(const PlayOptions& options) {
             options.shadows.empty() ? GraphicsSave::Shared().shadowQuality : options.shadows, window.softwareRenderer()));
     };
     applyShadows();
-    struct GraphicsFeed {
-        engine::EventToken token;
-        ~GraphicsFeed() { GraphicsSave::Shared().onValueChanged.Remove(token); }
-    } graphicsFeed{GraphicsSave::Shared().onValueChanged.Add(applyShadows)};
+    const engine::Subscription graphicsFeed = GraphicsSave::Shared().onValueChanged.Subscribe(applyShadows);
 
     engine::input::InputSystem::Options io;
     io.platformDevices = true;
     io.screenSize = window.drawableSize();
     engine::input::InputSystem input(world, io);
     // The window stops passing events to the input system on every way out.
-    struct EventFeed {
-        engine::Window& window;
-        engine::EventToken token;
-        ~EventFeed() { window.eventReceived.Remove(token); }
-    } eventFeed{window, window.eventReceived.Add([&](const SDL_Event& e) {
-                    input.HandleSdlEvent(e);
-                    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        const glm::ivec2 size = window.drawableSize();
-                        input.SetScreenSize(size.x, size.y);
-                    }
-                })};
+    const engine::Subscription eventFeed = window.eventReceived.Subscribe([&](const SDL_Event& e) {
+        input.HandleSdlEvent(e);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            const glm::ivec2 size = window.drawableSize();
+            input.SetScreenSize(size.x, size.y);
+        }
+    });
     engine::audio::AudioSystem audio(world);
 
     UiGlRelease uiRelease;
@@ -215,14 +208,10 @@ int RunPlay(const PlayOptions& options) {
             return 2;
         }
     }
-    struct ScriptStart {
-        engine::FrameLoop& loop;
-        engine::EventToken token = engine::kNoToken;
-        ~ScriptStart() { loop.frameDrawn.Remove(token); }
-    } scriptStart{loop};
+    engine::Subscription scriptStart;
     if (script)
         // The driver's input is searched again only when one came, went or changed, not every frame.
-        scriptStart.token = loop.frameDrawn.Add([&world, &script, input = engine::Lookup<CarControllerInput>()]() mutable {
+        scriptStart = loop.frameDrawn.Subscribe([&world, &script, input = engine::Lookup<CarControllerInput>()]() mutable {
             if (!script) return;
             CarControllerInput* player = input.Get(world);
             if (!player || !player->IsInitialized()) return;
@@ -235,11 +224,7 @@ int RunPlay(const PlayOptions& options) {
     // --replay: the level run drives the car from the recording, frame by frame at the sim's
     // 1/60 s, so the rules see the drive they saw when it was recorded; the report is printed when
     // the run ends, and the result screen stays up.
-    struct ReplayFrames {
-        engine::FrameLoop& loop;
-        engine::EventToken token = engine::kNoToken;
-        ~ReplayFrames() { loop.frameDrawn.Remove(token); }
-    } replayFrames{loop};
+    engine::Subscription replayFrames;
     long long replayFrame = 0;
     bool replayReported = false;
     if (!options.replayFile.empty()) {
@@ -267,7 +252,7 @@ int RunPlay(const PlayOptions& options) {
             }
         }
         loop.SetFixedFrameTime(1.0f / 60.0f);
-        replayFrames.token = loop.frameDrawn.Add([&] {
+        replayFrames = loop.frameDrawn.Subscribe([&] {
             ++replayFrame;
             SimLevelRun& run = SimLevelRun::Get();
             run.AfterFrame(world, static_cast<double>(replayFrame) / 60.0);

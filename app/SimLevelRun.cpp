@@ -384,7 +384,8 @@ bool SimLevelRun::Setup(engine::World& world, const SimOptions& opt, std::string
         drive = scripted;
     }
     // The game's camera follows the player's input; a scripted drive switches it here.
-    if (ScriptedCarControl* scripted = scripted_.Get()) scripted->OnChangeViewAction.Add([this] { NextCamera(); });
+    if (ScriptedCarControl* scripted = scripted_.Get())
+        levelLinks_ += scripted->OnChangeViewAction.Subscribe([this] { NextCamera(); });
     auto* controls = vehicle->AddComponent<SimLevelControls>();
     controls->SetSource(drive);
     car->SetCarControl(controls);
@@ -465,38 +466,39 @@ void SimLevelRun::Note(ordered_json event) {
 
 void SimLevelRun::Listen(engine::World& world) {
     if (GamePlayManager* hub = GamePlayManager::Instance()) {
-        hub->OnTrafficRule().AddListener([this](const std::string& text, ETrafficRuleState s) {
+        levelLinks_ += hub->OnTrafficRule().Subscribe([this](const std::string& text, ETrafficRuleState s) {
             Note({{"kind", "notice"}, {"text", text}, {"state", StateText(s)}});
         });
-        hub->OnParked().AddListener([this](const std::string& text, ETrafficRuleState s, bool show) {
-            Note({{"kind", "parkingNotice"}, {"text", text}, {"state", StateText(s)}, {"show", show}});
-        });
-        hub->OnNotificationCall().AddListener(
+        levelLinks_ +=
+            hub->OnParked().Subscribe([this](const std::string& text, ETrafficRuleState s, bool show) {
+                Note({{"kind", "parkingNotice"}, {"text", text}, {"state", StateText(s)}, {"show", show}});
+            });
+        levelLinks_ += hub->OnNotificationCall().Subscribe(
             [this](const std::string& text, ETrafficRuleState s, bool show) {
                 Note({{"kind", "notice"}, {"text", text}, {"state", StateText(s)}, {"show", show}});
             });
         // A countdown repeats its notice every frame: only changes of text are events.
-        hub->OnStop().AddListener([this](const std::string& text, ETrafficRuleState s, float) {
+        levelLinks_ += hub->OnStop().Subscribe([this](const std::string& text, ETrafficRuleState s, float) {
             if (text == lastTimedNotice_) return;
             lastTimedNotice_ = text;
             if (!text.empty()) Note({{"kind", "timedNotice"}, {"text", text}, {"state", StateText(s)}});
         });
     }
     if (GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance()) {
-        outcome->onLevelCompleteInstant.Add([this](EGameState) {
+        levelLinks_ += outcome->onLevelCompleteInstant.Subscribe([this](EGameState) {
             if (SimLevelControls* c = controls_.Get()) c->SetFrozen(true);
         });
-        outcome->onLevelFailedEvent.Add([this](const std::string& text) {
+        levelLinks_ += outcome->onLevelFailedEvent.Subscribe([this](const std::string& text) {
             outcome_ = Outcome::Failed;
             violation_ = text;
             failedAt_ = now_;
             Note({{"kind", "violation"}, {"text", text}});
         });
-        outcome->onLevelSuccessEvent.Add([this] {
+        levelLinks_ += outcome->onLevelSuccessEvent.Subscribe([this] {
             outcome_ = Outcome::Success;
             Note({{"kind", "success"}});
         });
-        outcome->onLevelFinish.Add([this](EGameState) {
+        levelLinks_ += outcome->onLevelFinish.Subscribe([this](EGameState) {
             if (CarController* car = car_.Get())
                 if (engine::Rigidbody* body = car->RB.Get()) body->SetIsKinematic(true);
         });
@@ -513,7 +515,7 @@ void SimLevelRun::Listen(engine::World& world) {
             watched ? "the continue did not reset the level" : "the rewarded ad was not watched to the end";
     });
     if (GameEvent* events = GameEvent::Instance()) {
-        events->onResetLevelEvent.Add([this, &world] {
+        levelLinks_ += events->onResetLevelEvent.Subscribe([this, &world] {
             resetSeen_ = true;
             if (continueWaiting_) {
                 continueWaiting_ = false;
@@ -528,16 +530,16 @@ void SimLevelRun::Listen(engine::World& world) {
         });
     }
     for (GamePlayHelperBase* hint : world.FindObjectsOfType<GamePlayHelperBase>(true)) {
-        hint->onShown.Add([this](GamePlayHelperBase& h) {
+        levelLinks_ += hint->onShown.Subscribe([this](GamePlayHelperBase& h) {
             Note({{"kind", "hintShown"}, {"hint", h.id}, {"text", h.notificationField}, {"hand", h.childName}});
         });
-        hint->onFulfilled.Add([this](GamePlayHelperBase& h) {
+        levelLinks_ += hint->onFulfilled.Subscribe([this](GamePlayHelperBase& h) {
             Note({{"kind", "hintDone"}, {"hint", h.id}, {"text", h.notificationField}});
         });
     }
     for (auto* bay : world.FindObjectsOfType<Script::TrafficRuleSystem::ParkingPoints>(true)) {
         engine::Ref<Script::TrafficRuleSystem::ParkingPoints> ref(bay);
-        bay->onParked.AddListener([this, ref](int id) {
+        levelLinks_ += bay->onParked.Subscribe([this, ref](int id) {
             const auto* b = ref.Get();
             Note({{"kind", "parked"}, {"bay", b ? b->name() : std::string()}, {"parkingID", id}});
         });

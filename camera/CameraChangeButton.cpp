@@ -48,13 +48,11 @@ void CameraChangeButton::Start() {
         engine::Log::Error("CameraChangeButton on '{}' needs a Button on the same object", name());
         return;
     }
-    button_ = button;
-    clickToken_ = button->onClick.AddListener([this] { Press(); });
+    clickLink_ = button->onClick.Subscribe([this] { Press(); });
 }
 
 void CameraChangeButton::OnDestroy() {
-    if (engine::ui::Button* button = button_.Get()) button->onClick.RemoveListener(clickToken_);
-    clickToken_ = engine::kNoToken;
+    clickLink_.Reset();
 }
 
 CameraController* CameraChangeButton::Camera() {

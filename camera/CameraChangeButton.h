@@ -36,8 +36,7 @@ private:
     CameraController* Camera();
     static void RegisterIcon();
 
-    engine::Ref<engine::ui::Button> button_;
-    engine::EventToken clickToken_ = engine::kNoToken;
+    engine::Subscription clickLink_;
 };
 
 }  // namespace camera

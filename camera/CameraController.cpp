@@ -138,30 +138,27 @@ void CameraController::BindUserControl() {
     ReleaseUserControl();
     if (!input) return;
     boundInput_ = input;
-    changeViewToken_ = input->OnChangeViewAction.Add([this] { SetNextCamera(); });
+    changeViewLink_ = input->OnChangeViewAction.Subscribe([this] { SetNextCamera(); });
 }
 
 void CameraController::ReleaseUserControl() {
-    if (CarControllerInput* input = boundInput_.Get()) input->OnChangeViewAction.Remove(changeViewToken_);
+    changeViewLink_.Reset();
     boundInput_ = nullptr;
-    changeViewToken_ = engine::kNoToken;
 }
 
 void CameraController::ListenToCar() {
     engine::VehicleController* vehicle = Vehicle();
     if (!vehicle) return;
     listenedCar_ = vehicle;
-    resetToken_ = vehicle->OnAfterResetVehicleAction.Add([this] { OnCarReset(); });
-    if (CarController* car = Car()) trailerToken_ = car->OnConnectTrailer.Add([this] { SoftMoveCamera(); });
+    resetLink_ = vehicle->OnAfterResetVehicleAction.Subscribe([this] { OnCarReset(); });
+    if (CarController* car = Car())
+        trailerLink_ = car->OnConnectTrailer.Subscribe([this] { SoftMoveCamera(); });
 }
 
 void CameraController::StopListeningToCar() {
-    if (engine::VehicleController* vehicle = listenedCar_.Get()) {
-        vehicle->OnAfterResetVehicleAction.Remove(resetToken_);
-        if (auto* car = dynamic_cast<CarController*>(vehicle)) car->OnConnectTrailer.Remove(trailerToken_);
-    }
+    resetLink_.Reset();
+    trailerLink_.Reset();
     listenedCar_ = nullptr;
-    resetToken_ = trailerToken_ = engine::kNoToken;
 }
 
 void CameraController::FindMainCamera() {

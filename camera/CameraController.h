@@ -194,15 +194,15 @@ private:
     bool reportedNoCar_ = false;
     int skipping_ = 0;  // depth of first-person views being skipped (guards a list of nothing else)
     engine::CoroutineHandle softMove_;
-    engine::EventToken changeViewToken_ = engine::kNoToken;
+    engine::Subscription changeViewLink_;
     engine::Ref<CarControllerInput> boundInput_;  // the input whose change-view command we hear
     // Searches for the player's car and its input run again only after the world changed (or,
     // for the input, when the followed car changed), not on every frame that misses.
     engine::SearchGate carGate_;
     engine::SearchGate inputGate_;
     engine::Ref<engine::VehicleController> inputSearchedFor_;
-    engine::EventToken trailerToken_ = engine::kNoToken;
-    engine::EventToken resetToken_ = engine::kNoToken;
+    engine::Subscription trailerLink_;
+    engine::Subscription resetLink_;
     engine::Ref<engine::VehicleController> listenedCar_;
     mutable engine::Ref<engine::Transform> firstPersonPoint_;  // looked for until found
     engine::Ref<engine::PoseInterpolator> pose_;                // the bound vehicle's drawn pose, if it has one

@@ -1,6 +1,8 @@
 #include "camera/CameraControllerDisable.h"
 
 #include "camera/CameraController.h"
+#include "core/GameEvent.h"
+#include "core/GlobalTrafficRuleEventHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,14 +12,15 @@ void CameraControllerDisable::Start() {
         engine::Log::Error("CameraControllerDisable on '{}' has no cameraController: the driving camera stays on "
                            "at the level end",
                            name());
-    completeLink_.Subscribe(*this, &GlobalTrafficRuleEventHandler::onLevelCompleteInstant,
-                            [this](EGameState state) { HandleLevelComplete(state); });
-    resetLink_.Subscribe(*this, [this] { ResetOperator(); });
+    completeLink_ = GlobalTrafficRuleEventHandler::SubscribeFor(
+        *this, &GlobalTrafficRuleEventHandler::onLevelCompleteInstant,
+        [this](EGameState state) { HandleLevelComplete(state); });
+    resetLink_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void CameraControllerDisable::OnDestroy() {
-    completeLink_.Unsubscribe();
-    resetLink_.Unsubscribe();
+    completeLink_.Reset();
+    resetLink_.Reset();
 }
 
 void CameraControllerDisable::HandleLevelComplete(EGameState state) {

@@ -5,13 +5,12 @@
 // the first-person view.
 //
 // Keep it off the camera controller's own object: that object is switched off here.
-#include "camera/LevelOutcomeSubscription.h"
 #include "core/EGameState.h"
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
-#include "rules/CheckPointResetSubscription.h"
 
 class CameraController;
 
@@ -29,6 +28,6 @@ public:
     static void Describe(engine::Fields<CameraControllerDisable>& f);
 
 private:
-    camera::LevelOutcomeSubscription<EGameState> completeLink_;
-    Script::TrafficRuleSystem::CheckPointResetSubscription resetLink_;
+    engine::Subscription completeLink_;
+    engine::Subscription resetLink_;
 };

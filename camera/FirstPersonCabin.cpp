@@ -83,15 +83,14 @@ void FirstPersonCabin::Start() {
         const CameraController* c = camera_.Get();
         return c && c->Car() && &c->Car()->gameObject() == &gameObject();
     };
-    cameraToken_ = camera->onFirstPersonCamActive.Add(
+    cameraLink_ = camera->onFirstPersonCamActive.Subscribe(
         [this, drivesThis](bool firstPerson) { SetInside(firstPerson && drivesThis()); });
     const CameraPreset* preset = camera->ActivePreset();
     SetInside(preset && preset->isThisFirstPersonCamera && drivesThis());
 }
 
 void FirstPersonCabin::OnDestroy() {
-    if (CameraController* camera = camera_.Get()) camera->onFirstPersonCamActive.Remove(cameraToken_);
-    cameraToken_ = engine::kNoToken;
+    cameraLink_.Reset();
 }
 
 void FirstPersonCabin::Describe(engine::Fields<FirstPersonCabin>& f) {

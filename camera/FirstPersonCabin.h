@@ -48,5 +48,5 @@ private:
     engine::Ref<engine::MeshRenderer> bonnet_;
     std::vector<engine::Ref<engine::MeshRenderer>> hidden_;  // the car's own meshes hidden inside
     engine::Ref<CameraController> camera_;
-    engine::EventToken cameraToken_ = engine::kNoToken;
+    engine::Subscription cameraLink_;
 };

@@ -1,18 +1,21 @@
 #include "camera/GameEndCameraRotation.h"
 
+#include "core/GameEvent.h"
+#include "core/GlobalTrafficRuleEventHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 void GameEndCameraRotation::Start() {
-    completeLink_.Subscribe(*this, &GlobalTrafficRuleEventHandler::onLevelCompleteInstant,
-                            [this](EGameState state) { HandleLevelComplete(state); });
-    resetLink_.Subscribe(*this, [this] { ResetOperator(); });
+    completeLink_ = GlobalTrafficRuleEventHandler::SubscribeFor(
+        *this, &GlobalTrafficRuleEventHandler::onLevelCompleteInstant,
+        [this](EGameState state) { HandleLevelComplete(state); });
+    resetLink_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void GameEndCameraRotation::OnDestroy() {
-    completeLink_.Unsubscribe();
-    resetLink_.Unsubscribe();
+    completeLink_.Reset();
+    resetLink_.Reset();
 }
 
 void GameEndCameraRotation::HandleLevelComplete(EGameState state) {

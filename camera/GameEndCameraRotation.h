@@ -4,13 +4,12 @@
 // turns `camera` about the vertical axis through target's position at 20 degrees per second of
 // real time, so it keeps circling while the game is paused behind the result panel. A continue
 // from the checkpoint switches `target` off and stops the orbit.
-#include "camera/LevelOutcomeSubscription.h"
 #include "core/EGameState.h"
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
-#include "rules/CheckPointResetSubscription.h"
 
 class GameEndCameraRotation : public engine::Component, public InterfaceHolder::ICheckPointReset {
 public:
@@ -31,6 +30,6 @@ public:
 
 private:
     bool orbiting_ = false;
-    camera::LevelOutcomeSubscription<EGameState> completeLink_;
-    Script::TrafficRuleSystem::CheckPointResetSubscription resetLink_;
+    engine::Subscription completeLink_;
+    engine::Subscription resetLink_;
 };

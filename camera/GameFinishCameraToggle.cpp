@@ -1,13 +1,15 @@
 #include "camera/GameFinishCameraToggle.h"
 
+#include "core/GlobalTrafficRuleEventHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 
 void GameFinishCameraToggle::Start() {
-    successLink_.Subscribe(*this, &GlobalTrafficRuleEventHandler::onLevelSuccessEvent, [this] { HandleLevelSuccess(); });
+    successLink_ = GlobalTrafficRuleEventHandler::SubscribeFor(
+        *this, &GlobalTrafficRuleEventHandler::onLevelSuccessEvent, [this] { HandleLevelSuccess(); });
 }
 
-void GameFinishCameraToggle::OnDestroy() { successLink_.Unsubscribe(); }
+void GameFinishCameraToggle::OnDestroy() { successLink_.Reset(); }
 
 void GameFinishCameraToggle::HandleLevelSuccess() {
     if (engine::GameObject* cam = gameFinishCamera.Get()) cam->SetActive(true);

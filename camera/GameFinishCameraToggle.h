@@ -2,8 +2,8 @@
 // GameFinishCameraToggle: switches the finish camera on when the level is passed (the success
 // event of GlobalTrafficRuleEventHandler). The finish camera draws over the driving camera (give
 // it the higher depth).
-#include "camera/LevelOutcomeSubscription.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 
@@ -19,5 +19,5 @@ public:
     static void Describe(engine::Fields<GameFinishCameraToggle>& f);
 
 private:
-    camera::LevelOutcomeSubscription<> successLink_;
+    engine::Subscription successLink_;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "camera/CameraController.h"
+#include "core/GameEvent.h"
+#include "core/GlobalTrafficRuleEventHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,14 +14,15 @@
 namespace camera {
 
 void LevelEndCameraAnchor::Start() {
-    completeLink_.Subscribe(*this, &GlobalTrafficRuleEventHandler::onLevelCompleteInstant,
-                            [this](EGameState state) { HandleLevelComplete(state); });
-    resetLink_.Subscribe(*this, [this] { ResetOperator(); });
+    completeLink_ = GlobalTrafficRuleEventHandler::SubscribeFor(
+        *this, &GlobalTrafficRuleEventHandler::onLevelCompleteInstant,
+        [this](EGameState state) { HandleLevelComplete(state); });
+    resetLink_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void LevelEndCameraAnchor::OnDestroy() {
-    completeLink_.Unsubscribe();
-    resetLink_.Unsubscribe();
+    completeLink_.Reset();
+    resetLink_.Reset();
 }
 
 engine::VehicleController* LevelEndCameraAnchor::Car() const {

@@ -6,13 +6,12 @@
 // follows it until a continue from the checkpoint.
 //
 // The car is the one `cameraController` follows, or else the vehicle tagged "Player".
-#include "camera/LevelOutcomeSubscription.h"
 #include "core/EGameState.h"
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
-#include "rules/CheckPointResetSubscription.h"
 
 class CameraController;
 
@@ -40,8 +39,8 @@ private:
     engine::VehicleController* Car() const;
 
     bool following_ = false;
-    LevelOutcomeSubscription<EGameState> completeLink_;
-    Script::TrafficRuleSystem::CheckPointResetSubscription resetLink_;
+    engine::Subscription completeLink_;
+    engine::Subscription resetLink_;
 };
 
 }  // namespace camera

@@ -10,11 +10,11 @@
 void ControlsDimmer::Awake() {
     if (!group) group = GetComponent<engine::ui::CanvasGroup>();
     if (MyMobileInputManager* m = manager.Get()) {
-        bindings_.Add(*m, m->OnlevelComplete, [this] {
+        bindings_ += m->OnlevelComplete.Subscribe([this] {
             levelOver_ = true;
             Apply();
         });
-        bindings_.Add(*m, m->OnLevelReset, [this] {
+        bindings_ += m->OnLevelReset.Subscribe([this] {
             levelOver_ = false;
             Apply();
         });
@@ -29,7 +29,7 @@ void ControlsDimmer::Awake() {
 }
 
 void ControlsDimmer::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
     GameManager::OnGamePaused.RemoveListener(pauseToken_);
     pauseToken_ = engine::kNoToken;
 }

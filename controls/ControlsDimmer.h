@@ -8,7 +8,6 @@
 // events (MyMobileInputManager.OnlevelComplete / OnLevelReset).
 
 #include "controls/MyMobileInputManager.h"
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ReflectionFwd.h"
@@ -32,6 +31,6 @@ private:
 
     bool paused_ = false;
     bool levelOver_ = false;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
     engine::EventToken pauseToken_ = engine::kNoToken;
 };

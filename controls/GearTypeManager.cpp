@@ -9,7 +9,7 @@ void GearTypeManager::Awake() {
     for (const GearTypeProfile& p : gearTypeValueProviderList) {
         GearValueGetter* lever = p.gearValueGetter.Get();
         if (!lever) continue;
-        subscriptions_.push_back({lever, lever->onGearChanged.AddListener([this](int g) { NotifyGearChanged(g); })});
+        subscriptions_ += lever->onGearChanged.Subscribe([this](int g) { NotifyGearChanged(g); });
     }
 }
 
@@ -19,9 +19,7 @@ void GearTypeManager::OnEnable() {
 }
 
 void GearTypeManager::OnDestroy() {
-    for (const Subscription& s : subscriptions_)
-        if (GearValueGetter* lever = s.lever.Get()) lever->onGearChanged.RemoveListener(s.token);
-    subscriptions_.clear();
+    subscriptions_.Clear();
 }
 
 const GearTypeProfile* GearTypeManager::ProfileOf(EGearType gearType) const {

@@ -20,6 +20,7 @@
 
 #include "controls/GearTypeProfile.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
@@ -56,9 +57,5 @@ private:
 
     static inline int _currentIndex = 0;
     GearTypeProfile _currentGear;
-    struct Subscription {
-        engine::Ref<GearValueGetter> lever;
-        engine::EventToken token;
-    };
-    std::vector<Subscription> subscriptions_;
+    engine::SubscriptionSet subscriptions_;
 };

@@ -43,8 +43,8 @@ void GearValueGetter::Start() {
     for (const auto& ref : gearPointHolderList) {
         GearPointHolder* slot = ref.Get();
         if (!slot) continue;
-        subscriptions_.push_back(
-            {slot, slot->DoOnGearChangeEvent.AddListener([this](int gear) { SetCurrentGearIndex(gear); })});
+        subscriptions_ +=
+            slot->DoOnGearChangeEvent.Subscribe([this](int gear) { SetCurrentGearIndex(gear); });
     }
 }
 
@@ -54,9 +54,7 @@ void GearValueGetter::OnEnable() {
 }
 
 void GearValueGetter::OnDestroy() {
-    for (const Subscription& s : subscriptions_)
-        if (GearPointHolder* slot = s.slot.Get()) slot->DoOnGearChangeEvent.RemoveListener(s.token);
-    subscriptions_.clear();
+    subscriptions_.Clear();
 }
 
 void GearValueGetter::Describe(engine::Fields<GearValueGetter>& f) {

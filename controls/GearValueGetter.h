@@ -20,6 +20,7 @@
 #include "controls/GearKnobController.h"
 #include "controls/GearPointHolder.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
@@ -47,10 +48,6 @@ public:
 private:
     void SeatKnob();
 
-    struct Subscription {
-        engine::Ref<GearPointHolder> slot;
-        engine::EventToken token;
-    };
-    std::vector<Subscription> subscriptions_;
+    engine::SubscriptionSet subscriptions_;
     bool reportedMissingSlot_ = false;
 };

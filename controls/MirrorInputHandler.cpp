@@ -15,7 +15,7 @@ void MirrorInputHandler::Start() {
                                name(), MirrorInputGetterDictionary[view->id]->name(), view->name(), view->id);
             continue;
         }
-        subscriptions_.push_back({view, view->OnClickEvent.AddListener([this](int id) { OnStateChange(id); })});
+        subscriptions_ += view->OnClickEvent.Subscribe([this](int id) { OnStateChange(id); });
     }
     cameras_.Get(gameObject().world());
     ApplyFrames();
@@ -28,10 +28,9 @@ void MirrorInputHandler::Update() {
 }
 
 void MirrorInputHandler::FollowCar(CarController* car) {
-    if (CarController* old = car_.Get()) old->OnChangeGearAction.Remove(gearToken_);
-    gearToken_ = engine::kNoToken;
+    gearLink_.Reset();
     car_ = car;
-    if (car) gearToken_ = car->OnChangeGearAction.Add([this](int gear) { EnableAllMirror(gear < 0); });
+    if (car) gearLink_ = car->OnChangeGearAction.Subscribe([this](int gear) { EnableAllMirror(gear < 0); });
 }
 
 void MirrorInputHandler::SetShowOffMirrors(bool show) {
@@ -50,9 +49,7 @@ void MirrorInputHandler::ApplyFrames() {
 
 void MirrorInputHandler::OnDestroy() {
     FollowCar(nullptr);
-    for (const Subscription& s : subscriptions_)
-        if (MirrorInputGetter* view = s.view.Get()) view->OnClickEvent.RemoveListener(s.token);
-    subscriptions_.clear();
+    subscriptions_.Clear();
 }
 
 MirrorInputGetter* MirrorInputHandler::ViewOf(int id) const {

@@ -28,6 +28,7 @@
 #include "controls/CameraToggleControl.h"
 #include "controls/MirrorInputGetter.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/ReflectionFwd.h"
@@ -59,13 +60,9 @@ private:
 
     bool showOffMirrors_ = true;
     engine::Ref<CarController> car_;  // the car whose gear changes are followed
-    engine::EventToken gearToken_ = engine::kNoToken;
+    engine::Subscription gearLink_;
 
     std::map<int, engine::Ref<MirrorInputGetter>> MirrorInputGetterDictionary;
-    struct Subscription {
-        engine::Ref<MirrorInputGetter> view;
-        engine::EventToken token;
-    };
-    std::vector<Subscription> subscriptions_;
+    engine::SubscriptionSet subscriptions_;
     engine::LookupAll<CameraToggleControl> cameras_{true};
 };

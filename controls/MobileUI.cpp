@@ -29,21 +29,22 @@ void MobileUI::Awake() {
     ControlSprites::RegisterAll();
     for (const auto& ref : AllControls)
         if (BaseControls* set = ref.Get()) set->Init(UserInput.Get());
-    settingBinding_.Add(OnScreenControlsSave::Shared().onValueChanged, [this] { ApplyVisibility(); });
+    settingBinding_ += OnScreenControlsSave::Shared().onValueChanged.Subscribe([this] { ApplyVisibility(); });
     const auto flip = [] { OnScreenControlsSave::Shared().ToggleShowOnScreenControls(); };
-    if (engine::ui::Button* b = hideControlsBtn.Get()) bindings_.Add(*b, b->onClick, flip);
-    if (engine::ui::Button* b = showControlsBtn.Get()) bindings_.Add(*b, b->onClick, flip);
+    if (engine::ui::Button* b = hideControlsBtn.Get()) bindings_ += b->onClick.Subscribe(flip);
+    if (engine::ui::Button* b = showControlsBtn.Get()) bindings_ += b->onClick.Subscribe(flip);
     // The scene's event system sits beside this panel; the first finger on the screen shows the
     // controls before it is hit-tested, so that touch already presses what it lands on.
     engine::ui::EventSystem* events = GetComponent<engine::ui::EventSystem>();
     if (!events) events = engine::ui::EventSystem::current();
-    if (events) bindings_.Add(*events, events->onTouchDown, [] { OnScreenControlsSave::Shared().NoteTouch(); });
+    if (events)
+        bindings_ += events->onTouchDown.Subscribe([] { OnScreenControlsSave::Shared().NoteTouch(); });
     ApplyVisibility();
 }
 
 void MobileUI::OnDestroy() {
-    bindings_.Release();
-    settingBinding_.Release();
+    bindings_.Clear();
+    settingBinding_.Clear();
 }
 
 void MobileUI::ApplyVisibility() {
@@ -56,7 +57,7 @@ void MobileUI::ApplyVisibility() {
 void MobileUI::Start() {
     if (!PlayerController) PlayerController = GetComponentInParent<engine::PlayerController>(true);
     if (engine::ui::Button* b = SelectNextControl.Get())
-        bindings_.Add(*b, b->onClick, [this] { OnSelectNextControl(); });
+        bindings_ += b->onClick.Subscribe([this] { OnSelectNextControl(); });
     SelectedIndex = engine::PlayerPrefs::GetInt(std::string(SaveKeys::MobileControlsIndex), 0);
     SelectControl(SelectedIndex);
     WireCommands();
@@ -65,7 +66,7 @@ void MobileUI::Start() {
 
 void MobileUI::WireCommands() {
     const auto wire = [this](const engine::Ref<engine::ui::Button>& ref, auto command) {
-        if (engine::ui::Button* b = ref.Get()) bindings_.Add(*b, b->onClick, command);
+        if (engine::ui::Button* b = ref.Get()) bindings_ += b->onClick.Subscribe(command);
     };
     const auto input = [this](void (CarControllerInput::*command)()) {
         return [this, command] {

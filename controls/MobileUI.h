@@ -22,8 +22,8 @@
 #include "camera/CameraController.h"
 #include "controls/BaseControls.h"
 #include "controls/MirrorInputHandler.h"
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
@@ -74,6 +74,6 @@ private:
     void WireCommands();
     engine::Routine EAnnounceCameraNextFrame();
 
-    ListenerBindings bindings_;
-    ListenerBindings settingBinding_;
+    engine::SubscriptionSet bindings_;
+    engine::SubscriptionSet settingBinding_;
 };

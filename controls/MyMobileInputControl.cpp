@@ -34,17 +34,17 @@ CarController* MyMobileInputControl::Car() const {
 // ---- binding ------------------------------------------------------------------------------
 
 void MyMobileInputControl::Init(CarControllerInput* userInput) {
-    bindings_.Release();
+    bindings_.Clear();
     BaseControls::Init(userInput);
     if (engine::SteerWheelUI* wheel = SteerWheelUI.Get()) wheel->Vehicle = userInput ? userInput->Vehicle() : nullptr;
 
     const auto pedal = [this](const engine::Ref<engine::ui::PressButton>& ref, void (CarControllerInput::*set)(float)) {
         engine::ui::PressButton* b = ref.Get();
         if (!b) return;
-        bindings_.Add(*b, b->onPointerDown, [this, set] {
+        bindings_ += b->onPointerDown.Subscribe([this, set] {
             if (CarControllerInput* in = UserInput.Get()) (in->*set)(1.0f);
         });
-        bindings_.Add(*b, b->onPointerUp, [this, set] {
+        bindings_ += b->onPointerUp.Subscribe([this, set] {
             if (CarControllerInput* in = UserInput.Get()) (in->*set)(0.0f);
         });
     };
@@ -56,10 +56,10 @@ void MyMobileInputControl::Init(CarControllerInput* userInput) {
     const auto steer = [this](const engine::Ref<engine::ui::PressButton>& ref, float direction) {
         engine::ui::PressButton* b = ref.Get();
         if (!b) return;
-        bindings_.Add(*b, b->onPointerEnter, [this, direction] {
+        bindings_ += b->onPointerEnter.Subscribe([this, direction] {
             if (CarControllerInput* in = UserInput.Get()) in->SetSteer(direction);
         });
-        bindings_.Add(*b, b->onPointerExit, [this] {
+        bindings_ += b->onPointerExit.Subscribe([this] {
             if (CarControllerInput* in = UserInput.Get()) in->SetSteer(0.0f);
         });
     };
@@ -67,20 +67,20 @@ void MyMobileInputControl::Init(CarControllerInput* userInput) {
     steer(RightSteerBtn, 1.0f);
 
     if (GearTypeManager* gears = gearSystem.Get())
-        bindings_.Add(*gears, gears->OnGearChanged, [this](int gear) { HandleGearChanged(gear); });
+        bindings_ += gears->OnGearChanged.Subscribe([this](int gear) { HandleGearChanged(gear); });
 
     if (engine::ui::Button* b = sideLightLeft.Get())
-        bindings_.Add(*b, b->onClick, [this] {
+        bindings_ += b->onClick.Subscribe([this] {
             if (CarControllerInput* in = UserInput.Get()) in->SwitchLeftTurnSignal();
         });
     if (engine::ui::Button* b = sideLightRight.Get())
-        bindings_.Add(*b, b->onClick, [this] {
+        bindings_ += b->onClick.Subscribe([this] {
             if (CarControllerInput* in = UserInput.Get()) in->SwitchRightTurnSignal();
         });
 
     if (engine::GameObject* map = miniMap.Get())
         if (auto* b = map->GetComponentInChildren<engine::ui::Button>(true))
-            bindings_.Add(*b, b->onClick, [this] {
+            bindings_ += b->onClick.Subscribe([this] {
                 if (isActiveAndEnabled()) HandleMiniCamera();  // both layouts share the button
             });
 
@@ -88,7 +88,7 @@ void MyMobileInputControl::Init(CarControllerInput* userInput) {
 
     if (SideLightInputHandler* handler = sideLight.Get())
         if (SideLightAnimator* lever = handler->sideLightAnimator.Get())
-            bindings_.Add(*lever, lever->onSideLightChanged, [this](ESideLight state) {
+            bindings_ += lever->onSideLightChanged.Subscribe([this](ESideLight state) {
                 CarControllerInput* in = UserInput.Get();
                 if (!in) return;
                 if (state == ESideLight::LeftSideLightOn) in->SwitchLeftTurnSignal();
@@ -99,17 +99,17 @@ void MyMobileInputControl::Init(CarControllerInput* userInput) {
 }
 
 void MyMobileInputControl::ListenToLevel() {
-    if (levelFinish_.listening()) return;
+    if (levelFinish_) return;
     if (GlobalTrafficRuleEventHandler* level = GlobalTrafficRuleEventHandler::Instance())
-        levelFinish_.Listen(*level, level->onLevelFinish, [this](EGameState s) { HandleLevelFinish(s); });
+        levelFinish_ = level->onLevelFinish.Subscribe([this](EGameState s) { HandleLevelFinish(s); });
 }
 
 void MyMobileInputControl::SetInputManagerParent(MyMobileInputManager* manager) {
-    managerBindings_.Release();
+    managerBindings_.Clear();
     _inputManager = manager;
     if (manager)
-        managerBindings_.Add(*manager, manager->onSteerTypeChanged,
-                             [this](EInputSteerType type) { HandleInputChanged(type); });
+        managerBindings_ +=
+            manager->onSteerTypeChanged.Subscribe([this](EInputSteerType type) { HandleInputChanged(type); });
 }
 
 void MyMobileInputControl::HandleLevelFinish(EGameState) {
@@ -150,10 +150,11 @@ void MyMobileInputControl::ApplyGearView(int gear) {
 
 void MyMobileInputControl::FollowCar() {
     CarController* car = Car();
-    if (car == carGear_.owner()) return;
-    carGear_.Release();
+    if (car == gearCar_.Get()) return;
+    carGear_.Reset();
+    gearCar_ = car;
     if (!car) return;
-    carGear_.Listen(*car, car->OnChangeGearAction, [this](int gear) { OnCarGearChanged(gear); });
+    carGear_ = car->OnChangeGearAction.Subscribe([this](int gear) { OnCarGearChanged(gear); });
     OnCarGearChanged(car->CurrentGear());
 }
 
@@ -259,15 +260,17 @@ void MyMobileInputControl::OnEnable() {
 }
 
 void MyMobileInputControl::OnDisable() {
-    carGear_.Release();
+    carGear_.Reset();
+    gearCar_.Reset();
     wheelWasSteering_ = false;
 }
 
 void MyMobileInputControl::OnDestroy() {
-    carGear_.Release();
-    levelFinish_.Release();
-    bindings_.Release();
-    managerBindings_.Release();
+    carGear_.Reset();
+    gearCar_.Reset();
+    levelFinish_.Reset();
+    bindings_.Clear();
+    managerBindings_.Clear();
 }
 
 void MyMobileInputControl::Update() {

@@ -40,12 +40,11 @@
 
 #include "camera/CameraController.h"
 #include "controls/BaseControls.h"
-#include "controls/ComponentEventListener.h"
 #include "controls/GearTypeManager.h"
 #include "controls/MirrorInputHandler.h"
 #include "controls/SideLightInputHandler.h"
 #include "core/EGameState.h"
-#include "shell/util/ListenerBindings.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/Button.h"
@@ -121,8 +120,9 @@ private:
     bool lastGearReverse_ = false;
     bool quickLookDone_ = false;
     bool reportedNoCamera_ = false;
-    ListenerBindings bindings_;         // buttons and levers (Init)
-    ListenerBindings managerBindings_;  // the manager's style changes
-    ComponentEventListener<int> carGear_;
-    ComponentEventListener<EGameState> levelFinish_;
+    engine::SubscriptionSet bindings_;         // buttons and levers (Init)
+    engine::SubscriptionSet managerBindings_;  // the manager's style changes
+    engine::Ref<CarController> gearCar_;  // the car whose gear changes carGear_ follows
+    engine::Subscription carGear_;
+    engine::Subscription levelFinish_;
 };

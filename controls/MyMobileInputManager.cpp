@@ -24,9 +24,11 @@ void MyMobileInputManager::Awake() {
     for (MyMobileInputControl* layout : {leftControlUI.Get(), rightControlUI.Get()})
         if (layout) layout->SetInputManagerParent(this);
     if (engine::ui::Button* b = leftHandControlToggleBtn.Get())
-        bindings_.Add(*b, b->onClick, [this] { ToggleLeftHandControl(); });
-    if (engine::ui::Button* b = steerToggleBtn.Get()) bindings_.Add(*b, b->onClick, [this] { ChangeSteerType(); });
-    if (engine::ui::Button* b = gearToggleBtn.Get()) bindings_.Add(*b, b->onClick, [this] { ToggleGear(); });
+        bindings_ += b->onClick.Subscribe([this] { ToggleLeftHandControl(); });
+    if (engine::ui::Button* b = steerToggleBtn.Get())
+        bindings_ += b->onClick.Subscribe([this] { ChangeSteerType(); });
+    if (engine::ui::Button* b = gearToggleBtn.Get())
+        bindings_ += b->onClick.Subscribe([this] { ToggleGear(); });
     ListenToLevel();
     ShowLabels();
 }
@@ -36,18 +38,19 @@ void MyMobileInputManager::Start() { ApplyLayout(); }
 void MyMobileInputManager::Update() { ListenToLevel(); }
 
 void MyMobileInputManager::OnDestroy() {
-    bindings_.Release();
-    levelReset_.Release();
-    levelComplete_.Release();
+    bindings_.Clear();
+    levelReset_.Reset();
+    levelComplete_.Reset();
 }
 
 void MyMobileInputManager::ListenToLevel() {
-    if (!levelReset_.listening())
+    if (!levelReset_)
         if (GameEvent* events = GameEvent::Instance())
-            levelReset_.Listen(*events, events->onResetLevelEvent, [this] { OnLevelReset.Invoke(); });
-    if (!levelComplete_.listening())
+            levelReset_ = events->onResetLevelEvent.Subscribe([this] { OnLevelReset.Invoke(); });
+    if (!levelComplete_)
         if (GlobalTrafficRuleEventHandler* level = GlobalTrafficRuleEventHandler::Instance())
-            levelComplete_.Listen(*level, level->onLevelCompleteInstant, [this](EGameState) { OnlevelComplete.Invoke(); });
+            levelComplete_ =
+                level->onLevelCompleteInstant.Subscribe([this](EGameState) { OnlevelComplete.Invoke(); });
 }
 
 void MyMobileInputManager::LoadControlSave() {

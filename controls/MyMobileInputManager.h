@@ -17,12 +17,11 @@
 // The toggles' labels name the setting and show the current choice ("Layout: right hand",
 // "Steering: buttons" / "wheel" / "tilt", "Gearbox: auto" / "manual").
 
-#include "controls/ComponentEventListener.h"
 #include "controls/GearTypeManager.h"
 #include "controls/MyMobileInputControl.h"
 #include "core/EGameState.h"
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
@@ -75,7 +74,7 @@ private:
 
     bool _leftControl = false;
     EInputSteerType _inputSteerType = EInputSteerType::Button;
-    ListenerBindings bindings_;
-    ComponentEventListener<> levelReset_;
-    ComponentEventListener<EGameState> levelComplete_;
+    engine::SubscriptionSet bindings_;
+    engine::Subscription levelReset_;
+    engine::Subscription levelComplete_;
 };

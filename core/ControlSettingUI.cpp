@@ -14,22 +14,23 @@
 #include "shell/settings/GameSetting.h"
 
 void ControlSettingUI::Awake() {
-    bindings_.Add(GameSetting::SettingsSave().onValueChanged, [this] { ApplySettingsReadOut(); });
-    bindings_.Add(GameSetting::ControlsSave().onValueChanged, [this] { ApplyControlsReadOut(); });
+    bindings_ += GameSetting::SettingsSave().onValueChanged.Subscribe([this] { ApplySettingsReadOut(); });
+    bindings_ += GameSetting::ControlsSave().onValueChanged.Subscribe([this] { ApplyControlsReadOut(); });
     ApplySettingsReadOut();
     ApplyControlsReadOut();
     BindSlider(musicVolumeSlider, [](float v) { GameSetting::SettingsSave().SetMusicVolume(v); });
     BindSlider(soundVolumeSlider, [](float v) { GameSetting::SettingsSave().SetSoundVolume(v); });
     BindSlider(steerSensitivitySlider, [](float v) { GameSetting::ControlsSave().SetSteerSensitivity(v); });
-    if (engine::ui::Button* b = restartBtn.Get()) bindings_.Add(*b, b->onClick, [this] { RestartLevel(); });
+    if (engine::ui::Button* b = restartBtn.Get())
+        bindings_ += b->onClick.Subscribe([this] { RestartLevel(); });
     if (engine::ui::Button* b = backToMainMenuBtn.Get())
-        bindings_.Add(*b, b->onClick, [this] { ReturnToLevelSelection(); });
+        bindings_ += b->onClick.Subscribe([this] { ReturnToLevelSelection(); });
 }
 
 template <typename F>
 void ControlSettingUI::BindSlider(const engine::Ref<engine::ui::Slider>& slider, F&& onChanged) {
     if (engine::ui::Slider* s = slider.Get())
-        bindings_.Add(*s, s->onValueChanged, std::forward<F>(onChanged));
+        bindings_ += s->onValueChanged.Subscribe(std::forward<F>(onChanged));
 }
 
 // Pausing twice would announce it twice: only a change of state is passed on.
@@ -42,7 +43,7 @@ void ControlSettingUI::OnDisable() {
 }
 
 void ControlSettingUI::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
 }
 
 void ControlSettingUI::ApplySettingsReadOut() {

@@ -16,10 +16,10 @@
 
 #include <string>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -82,5 +82,5 @@ private:
     template <typename F>
     void BindSlider(const engine::Ref<engine::ui::Slider>& slider, F&& onChanged);
 
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

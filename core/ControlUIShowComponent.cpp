@@ -19,34 +19,30 @@ void ControlUIShowComponent::Awake() {
         return;
     }
     if (auto* button = pauseButton->GetComponent<engine::ui::Button>())
-        bindings_.Add(*button, button->onClick, [this] { Pause(); });
-    bindings_.Add(PanelsHandlerEvent::OnRequestExitPanelOpen, [this] { OnBackKeyWithNoPanelOpen(); });
+        bindings_ += button->onClick.Subscribe([this] { Pause(); });
+    bindings_ += PanelsHandlerEvent::OnRequestExitPanelOpen.Subscribe([this] { OnBackKeyWithNoPanelOpen(); });
 }
 
 void ControlUIShowComponent::Start() { SubscribeToLevel(); }
 
 void ControlUIShowComponent::Update() {
     // The level's event hubs may join after this screen (a scene built in pieces).
-    if (!outcomeSource_ || !resetSource_) SubscribeToLevel();
+    if (!outcomeLink_ || !resetLink_) SubscribeToLevel();
 }
 
 void ControlUIShowComponent::SubscribeToLevel() {
-    if (auto* outcome = GlobalTrafficRuleEventHandler::Instance(); outcome && !outcomeSource_) {
-        outcomeSource_ = outcome;
-        outcomeToken_ = outcome->onLevelCompleteInstant.Add([this](EGameState) { levelOver_ = true; });
+    if (auto* outcome = GlobalTrafficRuleEventHandler::Instance(); outcome && !outcomeLink_) {
+        outcomeLink_ = outcome->onLevelCompleteInstant.Subscribe([this](EGameState) { levelOver_ = true; });
     }
-    if (auto* events = GameEvent::Instance(); events && !resetSource_) {
-        resetSource_ = events;
-        resetToken_ = events->onResetLevelEvent.Add([this] { levelOver_ = false; });
+    if (auto* events = GameEvent::Instance(); events && !resetLink_) {
+        resetLink_ = events->onResetLevelEvent.Subscribe([this] { levelOver_ = false; });
     }
 }
 
 void ControlUIShowComponent::OnDestroy() {
-    bindings_.Release();
-    // The level's event hubs may already be gone when the scene is torn down.
-    if (auto* outcome = dynamic_cast<GlobalTrafficRuleEventHandler*>(outcomeSource_.Get()))
-        outcome->onLevelCompleteInstant.Remove(outcomeToken_);
-    if (auto* events = dynamic_cast<GameEvent*>(resetSource_.Get())) events->onResetLevelEvent.Remove(resetToken_);
+    bindings_.Clear();
+    outcomeLink_.Reset();
+    resetLink_.Reset();
 }
 
 void ControlUIShowComponent::OnBackKeyWithNoPanelOpen() {

@@ -7,7 +7,6 @@
 // have no pause button. The back key with no pop-up open pauses too, while the level runs (once
 // it is passed or failed the result screen is in charge, until a continue resumes the drive).
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -33,8 +32,7 @@ private:
     void OnBackKeyWithNoPanelOpen();
     void SubscribeToLevel();
 
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
     bool levelOver_ = false;
-    engine::Ref<engine::Component> outcomeSource_, resetSource_;  // owners of the events below
-    engine::EventToken outcomeToken_ = engine::kNoToken, resetToken_ = engine::kNoToken;
+    engine::Subscription outcomeLink_, resetLink_;
 };

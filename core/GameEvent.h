@@ -15,6 +15,10 @@
 #include "shell/singletons/Singleton.h"
 #include "engine/core/Event.h"
 
+namespace engine {
+class Component;
+}
+
 class GameEvent : public Singleton<GameEvent> {
 public:
     using Continuation = std::function<void()>;
@@ -27,6 +31,11 @@ public:
     engine::Event<> onLevelFailedEvent;
     // Reset to checkpoint: every ICheckPointReset implementer and the vehicle reset listen.
     engine::Event<> onResetLevelEvent;
+
+    // Subscribes `reset` of the level component `owner` to the scene's onResetLevelEvent
+    // (components do this on their first frame). Without a GameEvent in the scene, logs an error
+    // naming `owner` and returns an empty subscription.
+    static engine::Subscription SubscribeToReset(const engine::Component& owner, std::function<void()> reset);
 
     void OnLevelCompleteCall(int levelId);
     void OnLevelFailedCall();

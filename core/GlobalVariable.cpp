@@ -19,15 +19,12 @@ void GlobalVariable::Start() {
                            name());
         return;
     }
-    subscribedTo_ = events;
-    resetToken_ = events->onResetLevelEvent.Add([this] { ResetOperator(); });
+    resetLink_ = events->onResetLevelEvent.Subscribe([this] { ResetOperator(); });
 }
 
 void GlobalVariable::OnDestroy() {
     // During a scene unload the GameEvent may already be gone.
-    if (GameEvent* events = subscribedTo_.Get()) events->onResetLevelEvent.Remove(resetToken_);
-    subscribedTo_.Reset();
-    resetToken_ = engine::kNoToken;
+    resetLink_.Reset();
 }
 
 void GlobalVariable::Describe(engine::Fields<GlobalVariable>& f) {

@@ -31,7 +31,5 @@ private:
 
     bool hasViolatedARule = false;
     bool isFinal = false;
-    // Tokens belong to one event, so remember which GameEvent the subscription went to.
-    engine::Ref<GameEvent> subscribedTo_;
-    engine::EventToken resetToken_ = engine::kNoToken;
+    engine::Subscription resetLink_;
 };

@@ -9,7 +9,7 @@
 void SettingUI::Start() {
     GameManager::Pause(false);
     settingSave_ = &GameSetting::SettingsSave();
-    bindings_.Add(settingSave_->onValueChanged, [this] { HandleSettingsChanged(); });
+    bindings_ += settingSave_->onValueChanged.Subscribe([this] { HandleSettingsChanged(); });
     Bind(music.toggleButton, &SettingUI::ToggleMusic);
     Bind(sound.toggleButton, &SettingUI::ToggleSound);
     HandleSettingsChanged();
@@ -17,7 +17,7 @@ void SettingUI::Start() {
     Bind(langButton, &SettingUI::ToggleLanguagePanel);
     if (engine::GameObject* backdrop = blankPanel.Get())
         if (auto* button = backdrop->GetComponent<engine::ui::Button>())
-            bindings_.Add(*button, button->onClick, [this] { HideLanguagePanel(); });
+            bindings_ += button->onClick.Subscribe([this] { HideLanguagePanel(); });
     Bind(hindi, &SettingUI::ChooseHindi);
     Bind(english, &SettingUI::ChooseEnglish);
     // The backdrop starts in step with the panel, whatever the layout was saved with.
@@ -32,12 +32,12 @@ void SettingUI::Update() {
 }
 
 void SettingUI::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
 }
 
 void SettingUI::Bind(const engine::Ref<engine::ui::Button>& button, void (SettingUI::*action)()) {
     if (engine::ui::Button* b = button.Get())
-        bindings_.Add(*b, b->onClick, [this, action] { (this->*action)(); });
+        bindings_ += b->onClick.Subscribe([this, action] { (this->*action)(); });
 }
 
 void SettingUI::ToggleMusic() {

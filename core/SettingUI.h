@@ -10,11 +10,11 @@
 // the language and closes both.
 
 #include "shell/localization/ELanguage.h"
-#include "shell/util/ListenerBindings.h"
 #include "core/SpriteChangeData.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Button.h"
 
@@ -56,5 +56,5 @@ private:
     void HideLanguagePanel() { ShowLanguagePanel(false); }
 
     SettingSave* settingSave_ = nullptr;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

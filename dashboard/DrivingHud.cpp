@@ -70,16 +70,17 @@ void DrivingHud::Start() {
     HudSprites::RegisterAll();
     if (!player) player = gameObject().world().FindObjectOfType<CarControllerInput>(true);
     if (GamePlayManager* hub = GamePlayManager::Instance()) {
-        bindings_.Add(*hub, hub->OnTrafficRule(),
-                      [this](const std::string& text, ETrafficRuleState state) { ShowInstruction(text, state); });
-        bindings_.Add(*hub, hub->OnNotificationCall(), [this](const std::string& text, ETrafficRuleState state, bool show) {
-            if (show) ShowInstruction(text, state);
-        });
+        bindings_ += hub->OnTrafficRule().Subscribe(
+            [this](const std::string& text, ETrafficRuleState state) { ShowInstruction(text, state); });
+        bindings_ += hub->OnNotificationCall().Subscribe(
+            [this](const std::string& text, ETrafficRuleState state, bool show) {
+                if (show) ShowInstruction(text, state);
+            });
     }
     // A continue puts the car back at a checkpoint: the route is followed again from its start
     // (passed points drop off at once).
     if (GameEvent* events = GameEvent::Instance())
-        bindings_.Add(*events, events->onResetLevelEvent, [this] { routeIndex_ = 0; });
+        bindings_ += events->onResetLevelEvent.Subscribe([this] { routeIndex_ = 0; });
     SetActive(limitSign, false);
     SetActive(nextLimitSign, false);
     SetActive(lightPanel, false);
@@ -87,7 +88,7 @@ void DrivingHud::Start() {
     SetActive(routePanel, false);
 }
 
-void DrivingHud::OnDestroy() { bindings_.Release(); }
+void DrivingHud::OnDestroy() { bindings_.Clear(); }
 
 void DrivingHud::TakeLevel() {
     taken_ = true;

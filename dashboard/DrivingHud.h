@@ -25,8 +25,8 @@
 #include <glm/glm.hpp>
 
 #include "core/ETrafficRuleState.h"
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
@@ -101,7 +101,7 @@ private:
     std::size_t routeIndex_ = 0;
     std::string pendingInstruction_;  // the notice waiting for its banner to go
     float pendingFor_ = 0.0f;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 
     // What is on screen, so labels change only with their values.
     int shownLimit_ = -1, shownNextLimit_ = -1, shownNextDistance_ = -1;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "camera/CameraController.h"
+#include "core/GameEvent.h"
 #include "core/GameManager.h"
+#include "core/GlobalTrafficRuleEventHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,9 +26,10 @@ void SpeedUIUpdater::Start() {
     if (!speedTxt && speedObj) speedTxt = speedObj->GetComponentInChildren<engine::ui::Text>(true);
     if (!speedTxt) engine::Log::Error("SpeedUIUpdater on '{}' has no speedTxt to write the speed in", name());
     globalTrafficRuleEventHandler = GlobalTrafficRuleEventHandler::Instance();
-    finishLink_.Subscribe(*this, &GlobalTrafficRuleEventHandler::onLevelFinish,
-                          [this](EGameState state) { HandleLevelFinish(state); });
-    resetLink_.Subscribe(*this, [this] { ResetOperator(); });
+    finishLink_ =
+        GlobalTrafficRuleEventHandler::SubscribeFor(*this, &GlobalTrafficRuleEventHandler::onLevelFinish,
+                                                    [this](EGameState state) { HandleLevelFinish(state); });
+    resetLink_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
     // The view in force now (its announcement may have come before this read-out existed).
     if (auto* cam = gameObject().world().FindObjectOfType<CameraController>(true)) {
         camera_ = cam;
@@ -37,8 +40,8 @@ void SpeedUIUpdater::Start() {
 void SpeedUIUpdater::OnDestroy() {
     GameManager::OnCameraViewChanged.Remove(viewToken_);
     GameManager::OnGamePaused.RemoveListener(pauseToken_);
-    finishLink_.Unsubscribe();
-    resetLink_.Unsubscribe();
+    finishLink_.Reset();
+    resetLink_.Reset();
 }
 
 void SpeedUIUpdater::Update() {

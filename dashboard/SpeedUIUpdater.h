@@ -8,7 +8,6 @@
 // after that does not bring it back); a continue from the checkpoint shows it again.
 #include <string>
 
-#include "camera/LevelOutcomeSubscription.h"
 #include "core/EGameState.h"
 #include "core/EnumMeasurementSystem.h"
 #include "core/ICheckPointReset.h"
@@ -18,10 +17,10 @@
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SearchGate.h"
 #include "engine/ui/Text.h"
-#include "rules/CheckPointResetSubscription.h"
 #include "rules/PlayerGameManager.h"
 
 class CameraController;
+class GlobalTrafficRuleEventHandler;
 
 class SpeedUIUpdater : public engine::Component, public InterfaceHolder::ICheckPointReset {
 public:
@@ -54,8 +53,8 @@ private:
     engine::Ref<CameraController> camera_;
     engine::EventToken viewToken_ = engine::kNoToken;
     engine::EventToken pauseToken_ = engine::kNoToken;
-    camera::LevelOutcomeSubscription<EGameState> finishLink_;
-    Script::TrafficRuleSystem::CheckPointResetSubscription resetLink_;
+    engine::Subscription finishLink_;
+    engine::Subscription resetLink_;
     bool finished_ = false;  // the level has finished (until a continue)
     int shownSpeed_ = -1;
     EnumMeasurementSystem shownUnit_ = EnumMeasurementSystem::KM;

@@ -21,7 +21,8 @@ void VehicleMaterialUpdater::Start() {
     for (engine::Component* c : gameObject().world().FindObjectsOfType<engine::Component>())
         if (auto* source = dynamic_cast<IVehicleColorSource*>(c)) {
             source_ = c;
-            colorToken_ = source->OnColorDataChanged().Add([this](const VehicleColorData& d) { HandleColorChanged(d); });
+            colorLink_ = source->OnColorDataChanged().Subscribe(
+                [this](const VehicleColorData& d) { HandleColorChanged(d); });
             HandleColorChanged(source->GetColorData());
             return;
         }
@@ -31,9 +32,8 @@ void VehicleMaterialUpdater::Start() {
 }
 
 void VehicleMaterialUpdater::OnDestroy() {
-    if (IVehicleColorSource* source = Source()) source->OnColorDataChanged().Remove(colorToken_);
+    colorLink_.Reset();
     source_.Reset();
-    colorToken_ = engine::kNoToken;
 }
 
 void VehicleMaterialUpdater::HandleColorChanged(const VehicleColorData& data) {

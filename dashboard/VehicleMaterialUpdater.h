@@ -33,5 +33,5 @@ private:
     IVehicleColorSource* Source() const;
 
     engine::Ref<engine::Component> source_;  // the colour service (a component implementing it)
-    engine::EventToken colorToken_ = engine::kNoToken;
+    engine::Subscription colorLink_;
 };

@@ -6,6 +6,7 @@
 
 #include "shell/localization/LocText.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LanguageManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "garage/CarChoice.h"
@@ -55,14 +56,14 @@ void GarageView::Awake() {
 
 void GarageView::Start() {
     if (VehicleSelectionManager* m = VehicleSelectionManager::GetInstance())
-        bindings_.Add(*m, m->onVehicleSelected, [this](const VehicleItemProfile& p) { ShowVehicle(p); });
-    language_.Subscribe([this](ELanguage) { ShowSelected(); });
+        bindings_ += m->onVehicleSelected.Subscribe([this](const VehicleItemProfile& p) { ShowVehicle(p); });
+    language_ = LanguageManager::SubscribeToChanges([this](ELanguage) { ShowSelected(); });
     ShowSelected();
 }
 
 void GarageView::OnDestroy() {
-    bindings_.Release();
-    language_.Release();
+    bindings_.Clear();
+    language_.Reset();
 }
 
 void GarageView::ShowSelected() {

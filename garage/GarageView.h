@@ -4,9 +4,8 @@
 // the current language, again whenever the selection or the language changes.
 #include <string>
 
-#include "shell/localization/LanguageChangeSubscription.h"
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Text.h"
@@ -37,6 +36,6 @@ public:
 private:
     void ShowSelected();
 
-    ListenerBindings bindings_;
-    LanguageChangeSubscription language_;
+    engine::SubscriptionSet bindings_;
+    engine::Subscription language_;
 };

@@ -18,16 +18,17 @@ void VehicleColorUpdaterUI::Start() {
         if (i < updater->allColorProfiles.size() && updater->allColorProfiles[i])
             if (auto* img = b->GetComponent<engine::ui::Image>()) img->color = updater->allColorProfiles[i]->color;
         const int index = static_cast<int>(i);
-        bindings_.Add(*b, b->onClick, [updater, index] { updater->ChangeVehicleColorTo(index); });
+        bindings_ += b->onClick.Subscribe([updater, index] { updater->ChangeVehicleColorTo(index); });
     }
     ShowColor(updater->GetColorData());
-    bindings_.Add(*updater, updater->onColorDataChanged, [this](const VehicleColorData& d) { ShowColor(d); });
+    bindings_ += updater->onColorDataChanged.Subscribe([this](const VehicleColorData& d) { ShowColor(d); });
     if (engine::ui::Button* b = previousBtn.Get())
-        bindings_.Add(*b, b->onClick, [updater] { updater->ChangeVehicleColorPrevious(); });
-    if (engine::ui::Button* b = nextBtn.Get()) bindings_.Add(*b, b->onClick, [updater] { updater->ChangeVehicleColorNext(); });
+        bindings_ += b->onClick.Subscribe([updater] { updater->ChangeVehicleColorPrevious(); });
+    if (engine::ui::Button* b = nextBtn.Get())
+        bindings_ += b->onClick.Subscribe([updater] { updater->ChangeVehicleColorNext(); });
 }
 
-void VehicleColorUpdaterUI::OnDestroy() { bindings_.Release(); }
+void VehicleColorUpdaterUI::OnDestroy() { bindings_.Clear(); }
 
 void VehicleColorUpdaterUI::ShowColor(const VehicleColorData& data) {
     if (engine::ui::Image* icon = imageVehicleIcon.Get()) icon->color = data.Color();

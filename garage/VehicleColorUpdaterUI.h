@@ -5,8 +5,8 @@
 // list, is tinted with that colour, and the selection ring sits on the current one.
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
@@ -34,5 +34,5 @@ public:
     static void Describe(engine::Fields<VehicleColorUpdaterUI>& f);
 
 private:
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

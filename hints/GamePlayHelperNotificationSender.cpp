@@ -10,15 +10,14 @@ template <typename T>
 void GamePlayHelperNotificationSender<T>::OnEnable() {
     SendNotification();
     // Both records outlive every scene; the listeners go when the sender is disabled.
-    controlsToken_ = GameSetting::ControlsSave().onValueChanged.Add([this] { SendNotification(); });
-    screenToken_ = OnScreenControlsSave::Shared().onValueChanged.Add([this] { SendNotification(); });
+    controlsLink_ = GameSetting::ControlsSave().onValueChanged.Subscribe([this] { SendNotification(); });
+    screenLink_ = OnScreenControlsSave::Shared().onValueChanged.Subscribe([this] { SendNotification(); });
 }
 
 template <typename T>
 void GamePlayHelperNotificationSender<T>::OnDisable() {
-    GameSetting::ControlsSave().onValueChanged.Remove(controlsToken_);
-    OnScreenControlsSave::Shared().onValueChanged.Remove(screenToken_);
-    controlsToken_ = screenToken_ = engine::kNoToken;
+    controlsLink_.Reset();
+    screenLink_.Reset();
 }
 
 template <typename T>

@@ -27,8 +27,8 @@ protected:
     void SendByControlSettings();
 
 private:
-    // Tokens, not bindings: the two records are the process's shared ones, which tests (and a
-    // reopened store) replace; removing by token from the record of that moment is then harmless.
-    engine::EventToken controlsToken_ = engine::kNoToken;
-    engine::EventToken screenToken_ = engine::kNoToken;
+    // The two records are the process's shared ones, which tests (and a reopened store) replace:
+    // a subscription to a replaced record is simply inert.
+    engine::Subscription controlsLink_;
+    engine::Subscription screenLink_;
 };

@@ -21,8 +21,8 @@ void HelperMaskManager::Start() {
         const auto it = map_.find(key);
         GamePlayUIHelperChildObject* element = it == map_.end() ? nullptr : it->second.ChildObjectModel.Get();
         if (!element) continue;
-        bindings_.Add(*element, element->OnPlayHelpEvent, [this](int i) { CallPlayHelp(i); });
-        bindings_.Add(*element, element->OnStopHelpEvent, [this](int i) { CallStopHelp(i); });
+        bindings_ += element->OnPlayHelpEvent.Subscribe([this](int i) { CallPlayHelp(i); });
+        bindings_ += element->OnStopHelpEvent.Subscribe([this](int i) { CallStopHelp(i); });
     }
 }
 

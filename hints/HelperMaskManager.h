@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "hints/MaskProfile.h"
@@ -31,7 +31,7 @@ public:
     bool maskLayerStatus = false;
 
     void Start() override;
-    void OnDestroy() override { bindings_.Release(); }
+    void OnDestroy() override { bindings_.Clear(); }
     void ChangeBackGroundColor(bool on);
     void CallPlayHelp(int) {}
     void CallStopHelp(int) {}
@@ -46,5 +46,5 @@ public:
 
 private:
     std::map<int, MaskProfile> map_;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

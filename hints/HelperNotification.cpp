@@ -1,13 +1,14 @@
 #include "hints/HelperNotification.h"
 
 #include "shell/localization/LangChangeRecieve.h"
+#include "shell/localization/LanguageManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 
 void HelperNotification::Start() {
     if (engine::GameObject* line = notificationObject.Get()) line->SetActive(false);
-    bindings_.Add(*this, onCallNotification,
-                  [this](const std::string& message, ENotificationType type, bool show) { CallNotification(message, type, show); });
+    bindings_ += onCallNotification.Subscribe([this](const std::string& message, ENotificationType type,
+                                                     bool show) { CallNotification(message, type, show); });
 }
 
 void HelperNotification::CallNotification(const std::string& message, ENotificationType type, bool show) {
@@ -21,8 +22,8 @@ void HelperNotification::CallNotification(const std::string& message, ENotificat
     if (line) line->SetActive(show);
     shown_ = show ? message : std::string();
     if (LangChangeRecieve* text = notificationText.Get()) text->ChangeText(message);
-    if (!languageChanged_.active())
-        languageChanged_.Subscribe([this](ELanguage) {
+    if (!languageChanged_.Active())
+        languageChanged_ = LanguageManager::SubscribeToChanges([this](ELanguage) {
             if (LangChangeRecieve* text = notificationText.Get(); text && !shown_.empty()) text->ChangeText(shown_);
         });
 }

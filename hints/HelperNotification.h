@@ -7,9 +7,8 @@
 
 #include <string>
 
-#include "shell/localization/LanguageChangeSubscription.h"
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
@@ -28,8 +27,8 @@ public:
 
     void Start() override;
     void OnDestroy() override {
-        bindings_.Release();
-        languageChanged_.Release();
+        bindings_.Clear();
+        languageChanged_.Reset();
     }
     void CallNotification(const std::string& message, ENotificationType type, bool show);
     // The text key shown at the moment (empty when the line is hidden).
@@ -38,8 +37,8 @@ public:
     static void Describe(engine::Fields<HelperNotification>& f);
 
 private:
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
     // Added with the first text, so it runs after the receiver's own listener.
-    LanguageChangeSubscription languageChanged_;
+    engine::Subscription languageChanged_;
     std::string shown_;
 };

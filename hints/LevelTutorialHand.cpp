@@ -10,7 +10,7 @@
 #include "selection/LevelSelectionUI.h"
 
 void LevelTutorialHand::Start() {
-    if (auto* list = lister.Get()) bindings_.Add(*list, list->onListBuilt, [this] { Refresh(); });
+    if (auto* list = lister.Get()) bindings_ += list->onListBuilt.Subscribe([this] { Refresh(); });
     Refresh();
 }
 

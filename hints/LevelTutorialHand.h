@@ -4,8 +4,8 @@
 // card as the list scrolls; once it is passed, or in a state without a tutorial, the hand stays
 // hidden. It looks again whenever the card list is rebuilt (a state change, a return from a level).
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
@@ -25,7 +25,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override { bindings_.Release(); }
+    void OnDestroy() override { bindings_.Clear(); }
     // Finds the card to point at (none once the tutorial has been passed).
     void Refresh();
     Script::LicenseLevel::LevelSelectionUI* target() const { return card_.Get(); }
@@ -34,5 +34,5 @@ public:
 
 private:
     engine::Ref<Script::LicenseLevel::LevelSelectionUI> card_;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

@@ -13,7 +13,7 @@ void TutorialAutopilot::Start() {
 
 void TutorialAutopilot::Follow(GamePlayHelperBase& hint) {
     ++hints_;
-    bindings_.Add(hint, hint.onShown, [this](GamePlayHelperBase& h) {
+    bindings_ += hint.onShown.Subscribe([this](GamePlayHelperBase& h) {
         current_ = &h;
         steps_ = &h.demo;
         next_ = 0;

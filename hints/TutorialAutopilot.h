@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "hints/HintDemoStep.h"
 
@@ -29,13 +29,13 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override { bindings_.Release(); }
+    void OnDestroy() override { bindings_.Clear(); }
 
 private:
     void Follow(GamePlayHelperBase& hint);
 
     std::size_t hints_ = 0;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
     Apply apply_;
     const std::vector<HintDemoStep>* steps_ = nullptr;  // of the hint at playing_
     engine::Ref<GamePlayHelperBase> current_;

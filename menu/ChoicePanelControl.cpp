@@ -9,8 +9,8 @@ ChoicePanel* ChoicePanelControl::current() const {
 }
 
 void ChoicePanelControl::Start() {
-    if (engine::ui::Button* b = prevButton.Get()) bindings_.Add(*b, b->onClick, [this] { Previous(); });
-    if (engine::ui::Button* b = nextButton.Get()) bindings_.Add(*b, b->onClick, [this] { Next(); });
+    if (engine::ui::Button* b = prevButton.Get()) bindings_ += b->onClick.Subscribe([this] { Previous(); });
+    if (engine::ui::Button* b = nextButton.Get()) bindings_ += b->onClick.Subscribe([this] { Next(); });
     if (ChoicePanel* page = current()) page->OnActivate();
 }
 
@@ -19,7 +19,7 @@ void ChoicePanelControl::StartAt(int index) {
 }
 
 void ChoicePanelControl::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
 }
 
 void ChoicePanelControl::Next() {

@@ -12,12 +12,12 @@
 
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
-#include "engine/core/SerializedEvent.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/SerializedEvent.h"
 #include "engine/ui/Button.h"
 #include "menu/ChoicePanel.h"
 
@@ -44,5 +44,5 @@ public:
 
 private:
     int _currentIndex = 0;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

@@ -26,7 +26,7 @@ int MainMenuFlow::FirstSelectionView() const {
 void MainMenuFlow::Start() {
     for (const auto& ref : backButtons)
         if (engine::ui::Button* button = ref.Get())
-            bindings_.Add(*button, button->onClick, [this] { Back(); });
+            bindings_ += button->onClick.Subscribe([this] { Back(); });
     currentIndex = FirstSelectionView();
     gameObject().world().SetTimeScale(1.0f);
     if (MainMenuCommunicator::UIViewToLoad == -1)
@@ -39,7 +39,7 @@ void MainMenuFlow::Start() {
 }
 
 void MainMenuFlow::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
 }
 
 void MainMenuFlow::ShowMainViewAlone() {

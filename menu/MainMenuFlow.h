@@ -19,10 +19,10 @@
 
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/Button.h"
@@ -74,5 +74,5 @@ public:
 private:
     void ShowMainViewAlone();
 
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

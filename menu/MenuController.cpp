@@ -11,14 +11,14 @@ void MenuController::Awake() {
         engine::ui::Button* button = panel ? panel->buttonView.Get() : nullptr;
         if (!button) continue;
         engine::Ref<MenuPanel> target(panel);
-        bindings_.Add(*button, button->onClick, [this, target] {
+        bindings_ += button->onClick.Subscribe([this, target] {
             if (MenuPanel* p = target.Get()) ActivatePanel(p);
         });
     }
 }
 
 void MenuController::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
 }
 
 void MenuController::Start() {

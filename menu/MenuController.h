@@ -9,10 +9,10 @@
 
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 
@@ -35,5 +35,5 @@ public:
 
 private:
     engine::Ref<MenuPanel> current_;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

@@ -18,17 +18,14 @@ void ProgressComponent::Awake() {
     if (!followSceneLoader) return;
     SceneLoader* loader = SceneLoader::Instance();
     if (!loader) return;
-    loader_ = loader;
-    requestedToken_ = loader->OnSceneLoadRequested.Add([this](int index) { HandleLoadRequested(index); });
-    loadedToken_ = loader->onSceneLoaded.Add([this](int index) { HandleSceneLoaded(index); });
+    requestedLink_ =
+        loader->OnSceneLoadRequested.Subscribe([this](int index) { HandleLoadRequested(index); });
+    loadedLink_ = loader->onSceneLoaded.Subscribe([this](int index) { HandleSceneLoaded(index); });
 }
 
 void ProgressComponent::OnDestroy() {
-    if (SceneLoader* loader = loader_.Get()) {
-        loader->OnSceneLoadRequested.Remove(requestedToken_);
-        loader->onSceneLoaded.Remove(loadedToken_);
-    }
-    loader_.Reset();
+    requestedLink_.Reset();
+    loadedLink_.Reset();
 }
 
 float ProgressComponent::value() const {

@@ -71,7 +71,6 @@ private:
     float speed_ = 0.0f;
     float value_ = 0.0f;
     int shownPercent_ = -1;  // what the label shows, so it is formatted only when that changes
-    engine::Ref<SceneLoader> loader_;
-    engine::EventToken requestedToken_ = engine::kNoToken;
-    engine::EventToken loadedToken_ = engine::kNoToken;
+    engine::Subscription requestedLink_;
+    engine::Subscription loadedLink_;
 };

@@ -31,9 +31,9 @@ void SceneLoader::Start() {
     if (const int active = world.activeScene().buildIndex; active >= 0) currentSceneIndex = active;
     if (const auto* selection = world.activeScene().LoadArgument<Script::LicenseLevel::LevelSelection>())
         currentSelection_ = *selection;
-    loadedToken_ =
-        world.sceneLoaded.Add([this](engine::Scene& s, engine::LoadSceneMode) { HandleSceneLoaded(s); });
-    unloadedToken_ = world.sceneUnloaded.Add([this](engine::Scene& s) { HandleSceneUnloaded(s); });
+    loadedLink_ = world.sceneLoaded.Subscribe(
+        [this](engine::Scene& s, engine::LoadSceneMode) { HandleSceneLoaded(s); });
+    unloadedLink_ = world.sceneUnloaded.Subscribe([this](engine::Scene& s) { HandleSceneUnloaded(s); });
     subscribed_ = true;
 }
 
@@ -44,9 +44,8 @@ void SceneLoader::OnDestroy() {
 
 void SceneLoader::Unsubscribe() {
     if (!subscribed_) return;
-    engine::World& world = gameObject().world();
-    world.sceneLoaded.Remove(loadedToken_);
-    world.sceneUnloaded.Remove(unloadedToken_);
+    loadedLink_.Reset();
+    unloadedLink_.Reset();
     subscribed_ = false;
 }
 

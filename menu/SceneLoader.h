@@ -92,6 +92,6 @@ private:
     Script::LicenseLevel::LevelSelection currentSelection_;
     bool subscribed_ = false;
     bool ownsExits_ = false;  // installed itself as the result screens' way to change scenes
-    engine::EventToken loadedToken_ = engine::kNoToken;
-    engine::EventToken unloadedToken_ = engine::kNoToken;
+    engine::Subscription loadedLink_;
+    engine::Subscription unloadedLink_;
 };

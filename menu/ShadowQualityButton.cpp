@@ -30,13 +30,13 @@ void ShadowQualityButton::Refresh() {
 
 void ShadowQualityButton::Start() {
     if (!button) button = GetComponent<engine::ui::Button>();
-    if (engine::ui::Button* b = button.Get()) bindings_.Add(*b, b->onClick, [this] { Cycle(); });
-    bindings_.Add(GraphicsSave::Shared().onValueChanged, [this] { Refresh(); });
+    if (engine::ui::Button* b = button.Get()) bindings_ += b->onClick.Subscribe([this] { Cycle(); });
+    bindings_ += GraphicsSave::Shared().onValueChanged.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
 void ShadowQualityButton::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
 }
 
 void ShadowQualityButton::Describe(engine::Fields<ShadowQualityButton>& f) {

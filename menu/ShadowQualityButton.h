@@ -4,8 +4,8 @@
 // and the button's label shows the choice in the current language ("Off", "Low", "High").
 // Until the player chooses, it shows the game's own choice (the renderer's quality).
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
@@ -32,5 +32,5 @@ public:
     static void Describe(engine::Fields<ShadowQualityButton>& f);
 
 private:
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

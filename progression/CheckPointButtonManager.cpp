@@ -11,14 +11,11 @@ void CheckPointButtonManager::Start() {
         engine::Log::Error("CheckPointButtonManager on '{}' has no continueButton", name());
         return;
     }
-    subscribedTo_ = button;
-    token_ = button->onClick.AddListener([this] { onUseCheckPoint.Invoke(); });
+    link_ = button->onClick.Subscribe([this] { onUseCheckPoint.Invoke(); });
 }
 
 void CheckPointButtonManager::OnDestroy() {
-    if (engine::ui::Button* button = subscribedTo_.Get()) button->onClick.RemoveListener(token_);
-    subscribedTo_.Reset();
-    token_ = engine::kNoToken;
+    link_.Reset();
 }
 
 void CheckPointButtonManager::Describe(engine::Fields<CheckPointButtonManager>& f) {

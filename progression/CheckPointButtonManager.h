@@ -22,8 +22,7 @@ public:
     static void Describe(engine::Fields<CheckPointButtonManager>& f);
 
 private:
-    engine::Ref<engine::ui::Button> subscribedTo_;
-    engine::EventToken token_ = engine::kNoToken;
+    engine::Subscription link_;
 };
 
 }  // namespace Script::LicenseLevel

@@ -34,15 +34,12 @@ void CheckPointManager::Start() {
             name());
         return;
     }
-    subscribedTo_ = events;
-    token_ = events->onResetLevelEvent.Add([this] { ResetVehicle(); });
+    link_ = events->onResetLevelEvent.Subscribe([this] { ResetVehicle(); });
     events->SetResetGate(&CheckPointManager::CanResetToCheckPoint);
 }
 
 void CheckPointManager::OnDestroy() {
-    if (GameEvent* events = subscribedTo_.Get()) events->onResetLevelEvent.Remove(token_);
-    subscribedTo_.Reset();
-    token_ = engine::kNoToken;
+    link_.Reset();
 }
 
 bool CheckPointManager::CanResetToCheckPoint() {

@@ -44,8 +44,7 @@ public:
     static void Describe(engine::Fields<CheckPointManager>& f);
 
 private:
-    engine::Ref<GameEvent> subscribedTo_;
-    engine::EventToken token_ = engine::kNoToken;
+    engine::Subscription link_;
     engine::CoroutineHandle rearm_;
     engine::Routine ERearmStretches(engine::Ref<Checkpoints> point);
 };

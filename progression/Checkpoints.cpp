@@ -24,13 +24,12 @@ void Checkpoints::Start() {
     bay_ = bay;
     manager_.Get(gameObject().world());
     rules_.Get(gameObject().world());
-    token_ = bay->onParkObject.AddListener([this](engine::Collider* car) { SetCheckPoint(car); });
+    link_ = bay->onParkObject.Subscribe([this](engine::Collider* car) { SetCheckPoint(car); });
 }
 
 void Checkpoints::OnDestroy() {
-    if (auto* bay = bay_.Get()) bay->onParkObject.RemoveListener(token_);
+    link_.Reset();
     bay_.Reset();
-    token_ = engine::kNoToken;
 }
 
 glm::quat Checkpoints::HeadingOf(const glm::quat& rotation) {

@@ -52,7 +52,7 @@ public:
 
 private:
     engine::Ref<TrafficRuleSystem::ParkingPoints> bay_;
-    engine::EventToken token_ = engine::kNoToken;
+    engine::Subscription link_;
     struct Stretch {
         engine::Ref<TrafficRuleSystem::RulesEnterChecker> zone;
         engine::Ref<TrafficRuleSystem::PlayerGameManager> player;

@@ -44,14 +44,13 @@ std::string GameoverUIHandler::BestTimeText(float bestTime) {
 
 void GameoverUIHandler::Start() {
     if (GameEvent* events = GameEvent::Instance()) {
-        events_ = events;
-        resetToken_ = events->onResetLevelEvent.Add([this] { ResetOperator(); });
+        resetLink_ = events->onResetLevelEvent.Subscribe([this] { ResetOperator(); });
     }
     if (GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance()) {
         outcome_ = outcome;
-        successToken_ = outcome->onLevelSuccessEvent.Add([this] { HandleLevelSuccess(); });
-        failedToken_ =
-            outcome->onLevelFailedEvent.Add([this](const std::string& m) { HandleLevelFailed(m); });
+        successLink_ = outcome->onLevelSuccessEvent.Subscribe([this] { HandleLevelSuccess(); });
+        failedLink_ =
+            outcome->onLevelFailedEvent.Subscribe([this](const std::string& m) { HandleLevelFailed(m); });
     }
     GameManager::Pause(false);
     ResultScreenAds::UseImageInterstitials(false);
@@ -59,12 +58,9 @@ void GameoverUIHandler::Start() {
 }
 
 void GameoverUIHandler::OnDestroy() {
-    if (GameEvent* events = events_.Get()) events->onResetLevelEvent.Remove(resetToken_);
-    if (GlobalTrafficRuleEventHandler* outcome = outcome_.Get()) {
-        outcome->onLevelSuccessEvent.Remove(successToken_);
-        outcome->onLevelFailedEvent.Remove(failedToken_);
-    }
-    events_.Reset();
+    resetLink_.Reset();
+    successLink_.Reset();
+    failedLink_.Reset();
     outcome_.Reset();
 }
 

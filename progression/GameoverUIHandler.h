@@ -82,11 +82,10 @@ private:
     bool nextLevelRequested_ = false;  // Next Level was pressed; the load is under way
     engine::Routine EShowGameComplete();
 
-    engine::Ref<GameEvent> events_;
-    engine::EventToken resetToken_ = engine::kNoToken;
+    engine::Subscription resetLink_;
     engine::Ref<GlobalTrafficRuleEventHandler> outcome_;
-    engine::EventToken successToken_ = engine::kNoToken;
-    engine::EventToken failedToken_ = engine::kNoToken;
+    engine::Subscription successLink_;
+    engine::Subscription failedLink_;
 };
 
 }  // namespace Script::LicenseLevel

@@ -41,15 +41,12 @@ void LevelFailedControl::Awake() {
     IResultScreenAds* ads = ResultScreenAds::Find();
     auto* owner = dynamic_cast<engine::Component*>(ads);
     if (!ads || !owner) return;  // no ad controller: no rewarded ad is ever watched
-    ads_ = owner;
-    watchedToken_ = ads->RewardedAdWatched().Add([this](bool success) { RestartGameToCheckpoint(success); });
+    watchedLink_ =
+        ads->RewardedAdWatched().Subscribe([this](bool success) { RestartGameToCheckpoint(success); });
 }
 
 void LevelFailedControl::OnDestroy() {
-    if (auto* ads = dynamic_cast<IResultScreenAds*>(ads_.Get()))
-        ads->RewardedAdWatched().Remove(watchedToken_);
-    ads_.Reset();
-    watchedToken_ = engine::kNoToken;
+    watchedLink_.Reset();
 }
 
 void LevelFailedControl::OnEnable() {
@@ -67,14 +64,11 @@ void LevelFailedControl::OnEnable() {
     const bool adReady = ResultScreenAds::IsRewardedAdAvailable();
     SetContinueInteractable(adReady);
     ShowHint(adReady ? kHintWatchAd : kHintNoAd);
-    clickButton_ = button;
-    clickToken_ = button->onClick.AddListener([this] { ContinueBtnHandle(); });
+    clickLink_ = button->onClick.Subscribe([this] { ContinueBtnHandle(); });
 }
 
 void LevelFailedControl::OnDisable() {
-    if (engine::ui::Button* button = clickButton_.Get()) button->onClick.RemoveListener(clickToken_);
-    clickButton_.Reset();
-    clickToken_ = engine::kNoToken;
+    clickLink_.Reset();
 }
 
 engine::Routine LevelFailedControl::ECheckPoint() {

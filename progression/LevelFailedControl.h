@@ -51,10 +51,8 @@ private:
     void SetContinueInteractable(bool on);
     void ShowHint(const char* key);
 
-    engine::Ref<engine::Component> ads_;  // the ad controller subscribed to
-    engine::EventToken watchedToken_ = engine::kNoToken;
-    engine::Ref<engine::ui::Button> clickButton_;
-    engine::EventToken clickToken_ = engine::kNoToken;
+    engine::Subscription watchedLink_;
+    engine::Subscription clickLink_;
 };
 
 }  // namespace Script::LicenseLevel

@@ -14,14 +14,11 @@ void LevelGetter::Start() {
             "LevelGetter on '{}': the scene has no GameEvent, so completed levels are not stored", name());
         return;
     }
-    subscribedTo_ = events;
-    token_ = events->onLevelCompleteEvent.Add([this](int levelKey) { SaveLevelKey(levelKey); });
+    link_ = events->onLevelCompleteEvent.Subscribe([this](int levelKey) { SaveLevelKey(levelKey); });
 }
 
 void LevelGetter::OnDisable() {
-    if (GameEvent* events = subscribedTo_.Get()) events->onLevelCompleteEvent.Remove(token_);
-    subscribedTo_.Reset();
-    token_ = engine::kNoToken;
+    link_.Reset();
 }
 
 void LevelGetter::SaveLevelKey(int levelKey) {

@@ -25,8 +25,7 @@ public:
     static void Describe(engine::Fields<LevelGetter>& f);
 
 private:
-    engine::Ref<GameEvent> subscribedTo_;
-    engine::EventToken token_ = engine::kNoToken;
+    engine::Subscription link_;
 };
 
 }  // namespace Script::LicenseLevel

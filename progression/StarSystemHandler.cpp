@@ -14,8 +14,7 @@ void StarSystemHandler::Start() {
     _cTimerRoutine = {};
     levelSetter_.Get(gameObject().world());
     if (GameEvent* events = GameEvent::Instance()) {
-        subscribedTo_ = events;
-        stopToken_ = events->calculateLevelComplete.Add(
+        stopLink_ = events->calculateLevelComplete.Subscribe(
             [this](int id, GameEvent::Continuation callback) { StopTimer(id, callback); });
     } else {
         engine::Log::Error(
@@ -27,9 +26,7 @@ void StarSystemHandler::Start() {
 }
 
 void StarSystemHandler::OnDisable() {
-    if (GameEvent* events = subscribedTo_.Get()) events->calculateLevelComplete.Remove(stopToken_);
-    subscribedTo_.Reset();
-    stopToken_ = engine::kNoToken;
+    stopLink_.Reset();
 }
 
 void StarSystemHandler::StartTimer() {

@@ -57,8 +57,7 @@ public:
 private:
     engine::Routine EStartTime();
 
-    engine::Ref<GameEvent> subscribedTo_;
-    engine::EventToken stopToken_ = engine::kNoToken;
+    engine::Subscription stopLink_;
     engine::Lookup<ILevelIdSource> levelSetter_{true};  // learnt in Start: finishing searches nothing
 };
 

@@ -16,27 +16,27 @@ std::string QuizButtonUI::LabelFor(int level, int fontSize) {
 void QuizButtonUI::Awake() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button.Get())
-        bindings_.Add(*b, b->onClick, [this] {
+        bindings_ += b->onClick.Subscribe([this] {
             EnableHighlight(true);
             if (handleUIClicked_) handleUIClicked_(this);
         });
 }
 
 void QuizButtonUI::OnDestroy() {
-    bindings_.Release();
-    setBinding_.Release();
+    bindings_.Clear();
+    setBinding_.Clear();
 }
 
 void QuizButtonUI::Init(int position, std::shared_ptr<QuizLevelQuestions> set,
                         std::function<void(QuizButtonUI*)> onPressed) {
     quizLevel = position + 1;
-    setBinding_.Release();
+    setBinding_.Clear();
     set_ = std::move(set);
     handleUIClicked_ = std::move(onPressed);
     if (!text) text = GetComponentInChildren<engine::ui::Text>(true);
     if (engine::ui::Text* t = title.Get(); t && set_) t->SetText(set_->quizTitle);
     UpdateText();
-    if (set_) setBinding_.Add(set_->onLevelComplete, [this] { UpdateText(); });
+    if (set_) setBinding_ += set_->onLevelComplete.Subscribe([this] { UpdateText(); });
 }
 
 void QuizButtonUI::UpdateText() {

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
@@ -49,8 +49,8 @@ public:
 private:
     std::shared_ptr<QuizLevelQuestions> set_;
     std::function<void(QuizButtonUI*)> handleUIClicked_;
-    ListenerBindings bindings_;
-    ListenerBindings setBinding_;  // on set_->onLevelComplete (set_ outlives it)
+    engine::SubscriptionSet bindings_;
+    engine::SubscriptionSet setBinding_;  // on set_->onLevelComplete (set_ outlives it)
     bool highlighted_ = false;
 };
 

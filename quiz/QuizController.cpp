@@ -11,7 +11,7 @@ namespace Quiz {
 void QuizController::Start() {
     ChangeDirectory(LanguageManager::CurrentOrStored());
     auto bind = [this](engine::ui::Button* button, void (QuizController::*action)()) {
-        if (button) bindings_.Add(*button, button->onClick, [this, action] { (this->*action)(); });
+        if (button) bindings_ += button->onClick.Subscribe([this, action] { (this->*action)(); });
     };
     bind(nextButton.Get(), &QuizController::NextButton);
     bind(previousButton.Get(), &QuizController::PreviousButton);
@@ -20,12 +20,13 @@ void QuizController::Start() {
     bind(openButton.Get(), &QuizController::OpenSelectedSet);
     bind(closeButton.Get(), &QuizController::CloseQuizPanel);
     bind(backBtn.Get(), &QuizController::CloseQuizPanel);
-    languageChanged_.Subscribe([this](ELanguage language) { ChangeDirectory(language); });
+    languageChanged_ =
+        LanguageManager::SubscribeToChanges([this](ELanguage language) { ChangeDirectory(language); });
 }
 
 void QuizController::OnDestroy() {
-    bindings_.Release();
-    languageChanged_.Release();
+    bindings_.Clear();
+    languageChanged_.Reset();
 }
 
 void QuizController::ChangeDirectory(int language) {

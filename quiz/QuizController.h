@@ -24,9 +24,8 @@
 #include <vector>
 
 #include "shell/localization/ELanguage.h"
-#include "shell/localization/LanguageChangeSubscription.h"
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
@@ -106,8 +105,8 @@ private:
     engine::Ref<QuizButtonUI> selected_;
     engine::Ref<QuizButtonUI> next_;
     std::vector<engine::Ref<QuizButtonUI>> buttons_;
-    LanguageChangeSubscription languageChanged_;
-    ListenerBindings bindings_;
+    engine::Subscription languageChanged_;
+    engine::SubscriptionSet bindings_;
 };
 
 }  // namespace Quiz

@@ -8,11 +8,11 @@ namespace Quiz {
 void QuizOptionUI::Awake() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (!image) image = GetComponent<engine::ui::Image>();
-    if (engine::ui::Button* b = button.Get()) bindings_.Add(*b, b->onClick, [this] { Press(); });
+    if (engine::ui::Button* b = button.Get()) bindings_ += b->onClick.Subscribe([this] { Press(); });
 }
 
 void QuizOptionUI::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
 }
 
 void QuizOptionUI::Init(QuizAnswer answer, const std::string& text, std::function<void(QuizAnswer&)> onClicked) {

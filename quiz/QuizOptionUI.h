@@ -12,10 +12,10 @@
 
 #include <glm/glm.hpp>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,7 +55,7 @@ private:
     std::string text_;
     std::function<void(QuizAnswer&)> _clickedAction;
     EAnswerState state_ = EAnswerState::None;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };
 
 }  // namespace Quiz

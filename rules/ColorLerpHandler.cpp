@@ -14,14 +14,11 @@ void ColorLerpHandler::Start() {
             name());
         return;
     }
-    bay_ = bay;
-    token_ = bay->onParked.AddListener([this](int) { ChangeColor(); });
+    link_ = bay->onParked.Subscribe([this](int) { ChangeColor(); });
 }
 
 void ColorLerpHandler::OnDestroy() {
-    if (ParkingPoints* bay = bay_.Get()) bay->onParked.RemoveListener(token_);
-    bay_.Reset();
-    token_ = engine::kNoToken;
+    link_.Reset();
 }
 
 void ColorLerpHandler::ChangeColor() {

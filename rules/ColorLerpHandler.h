@@ -30,8 +30,7 @@ public:
     static void Describe(engine::Fields<ColorLerpHandler>& f);
 
 private:
-    engine::Ref<ParkingPoints> bay_;
-    engine::EventToken token_ = engine::kNoToken;
+    engine::Subscription link_;
 };
 
 }  // namespace Script::TrafficRuleSystem

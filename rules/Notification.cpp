@@ -1,5 +1,6 @@
 #include "rules/Notification.h"
 
+#include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -18,11 +19,11 @@ GamePlayManager* Hub(const engine::Component& trigger) {
 }  // namespace
 
 void Notification::Start() {
-    resetLink_.Subscribe(*this, [this] { ResetOperator(); });
+    resetLink_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void Notification::OnDestroy() {
-    resetLink_.Unsubscribe();
+    resetLink_.Reset();
 }
 
 void Notification::OnTriggerEnter(engine::Collider& other) {

@@ -12,12 +12,12 @@
 #include "core/ETrafficRuleState.h"
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/physics/Collider.h"
-#include "rules/CheckPointResetSubscription.h"
 #include "rules/ENotificationIntervalType.h"
 #include "rules/ParkingPoints.h"
 
@@ -47,7 +47,7 @@ public:
     static void Describe(engine::Fields<Notification>& f);
 
 private:
-    CheckPointResetSubscription resetLink_;
+    engine::Subscription resetLink_;
 };
 
 }  // namespace Script::TrafficRuleSystem

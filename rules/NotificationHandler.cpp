@@ -1,5 +1,6 @@
 #include "rules/NotificationHandler.h"
 
+#include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
 #include "shell/localization/LangChangeRecieve.h"
 #include "engine/core/ComponentRegistry.h"
@@ -10,9 +11,9 @@
 namespace Script::TrafficRuleSystem {
 
 void NotificationHandler::Start() {
-    resetLink_.Subscribe(*this, [this] { ResetOperator(); });
-    openToken_ =
-        openNotificationEvent.AddListener([this](std::string message, ENotificationType type, bool show) {
+    resetLink_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
+    openLink_ =
+        openNotificationEvent.Subscribe([this](std::string message, ENotificationType type, bool show) {
             CallNotification(message, type, show);
         });
     GamePlayManager* hub = GamePlayManager::Instance();
@@ -23,28 +24,24 @@ void NotificationHandler::Start() {
             name());
         return;
     }
-    hub_ = hub;
-    trafficRuleToken_ = hub->OnTrafficRule().AddListener(
+    trafficRuleLink_ = hub->OnTrafficRule().Subscribe(
         [this](std::string text, ETrafficRuleState state) { TrafficRuleUI(text, state); });
-    stopToken_ = hub->OnStop().AddListener(
+    stopLink_ = hub->OnStop().Subscribe(
         [this](std::string text, ETrafficRuleState state, float seconds) { StopRule(text, state, seconds); });
     auto parked = [this](std::string text, ETrafficRuleState state, bool show) {
         OnParkNotificationCall(text, state, show);
     };
-    parkedToken_ = hub->OnParked().AddListener(parked);
-    notificationCallToken_ = hub->OnNotificationCall().AddListener(parked);
+    parkedLink_ = hub->OnParked().Subscribe(parked);
+    notificationCallLink_ = hub->OnNotificationCall().Subscribe(parked);
 }
 
 void NotificationHandler::OnDestroy() {
-    resetLink_.Unsubscribe();
-    openNotificationEvent.RemoveListener(openToken_);
-    if (GamePlayManager* hub = hub_.Get()) {
-        hub->OnTrafficRule().RemoveListener(trafficRuleToken_);
-        hub->OnStop().RemoveListener(stopToken_);
-        hub->OnParked().RemoveListener(parkedToken_);
-        hub->OnNotificationCall().RemoveListener(notificationCallToken_);
-    }
-    hub_.Reset();
+    resetLink_.Reset();
+    openLink_.Reset();
+    trafficRuleLink_.Reset();
+    stopLink_.Reset();
+    parkedLink_.Reset();
+    notificationCallLink_.Reset();
     // Pending waits would only find this display gone; release their keys now.
     GameWait::CancleWait(this, kDelayedNoticeWait);
     GameWait::CancleWait(this, kPanelHideWait);

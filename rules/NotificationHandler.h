@@ -30,7 +30,6 @@
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/Text.h"
-#include "rules/CheckPointResetSubscription.h"
 #include "rules/ENotificationType.h"
 
 class GamePlayManager;
@@ -91,13 +90,12 @@ private:
     void PutInformationText(const std::string& text);
 
     std::string informationKey_;
-    engine::Ref<GamePlayManager> hub_;
-    engine::EventToken trafficRuleToken_ = engine::kNoToken;
-    engine::EventToken stopToken_ = engine::kNoToken;
-    engine::EventToken parkedToken_ = engine::kNoToken;
-    engine::EventToken notificationCallToken_ = engine::kNoToken;
-    engine::EventToken openToken_ = engine::kNoToken;
-    CheckPointResetSubscription resetLink_;
+    engine::Subscription trafficRuleLink_;
+    engine::Subscription stopLink_;
+    engine::Subscription parkedLink_;
+    engine::Subscription notificationCallLink_;
+    engine::Subscription openLink_;
+    engine::Subscription resetLink_;
 };
 
 }  // namespace Script::TrafficRuleSystem

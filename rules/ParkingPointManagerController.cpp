@@ -38,7 +38,7 @@ void ParkingPointManagerController::GetAllManager() {
                         [group](const engine::Ref<ParkingPointsManager>& g) { return g.Get() == group; });
         if (known) continue;
         parkingPointsManagers.push_back(group);
-        subscriptions_.push_back({group, group->OnAllParkEvent.Add([this](int id) { LevelComplete(id); })});
+        subscriptions_ += group->OnAllParkEvent.Subscribe([this](int id) { LevelComplete(id); });
     }
     engine::Log::Info("Parking groups armed: {}", parkingPointsManagers.size());
 }
@@ -79,9 +79,7 @@ void ParkingPointManagerController::LevelComplete(int id) {
 }
 
 void ParkingPointManagerController::OnDestroy() {
-    for (const Subscription& s : subscriptions_)
-        if (ParkingPointsManager* group = s.group.Get()) group->OnAllParkEvent.Remove(s.token);
-    subscriptions_.clear();
+    subscriptions_.Clear();
 }
 
 ZEN_COMPONENT(ParkingPointManagerController);

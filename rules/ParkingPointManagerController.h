@@ -36,11 +36,7 @@ public:
     void OnDestroy() override;
 
 private:
-    struct Subscription {
-        engine::Ref<ParkingPointsManager> group;
-        engine::EventToken token;
-    };
-    std::vector<Subscription> subscriptions_;
+    engine::SubscriptionSet subscriptions_;
     engine::Lookup<ILevelIdSource> levelSetter_{true};  // learnt when armed: completing searches nothing
 };
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -21,11 +22,11 @@ constexpr unsigned kNoHub = 1u << 2;
 }  // namespace
 
 void ParkingPoints::Start() {
-    resetLink_.Subscribe(*this, [this] { ResetOperator(); });
+    resetLink_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void ParkingPoints::OnDestroy() {
-    resetLink_.Unsubscribe();
+    resetLink_.Reset();
 }
 
 void ParkingPoints::OnTriggerEnter(engine::Collider& other) {

@@ -24,12 +24,12 @@
 
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/physics/Collider.h"
-#include "rules/CheckPointResetSubscription.h"
 #include "rules/RuleChecker.h"
 
 namespace Script::TrafficRuleSystem {
@@ -107,7 +107,7 @@ private:
     engine::Ref<ParkingPlacementCalculator> placementCalculator_;
     engine::Ref<engine::GameObject> carNode_;
 
-    CheckPointResetSubscription resetLink_;
+    engine::Subscription resetLink_;
     mutable unsigned reported_ = 0;
 };
 

@@ -15,7 +15,7 @@ void ParkingPointsManager::Start() {
                 name(), i);
             continue;
         }
-        subscriptions_.push_back({bay, bay->onParked.AddListener([this](int id) { SetHasComplete(id); })});
+        subscriptions_ += bay->onParked.Subscribe([this](int id) { SetHasComplete(id); });
         if (!parked_.emplace(bay->parkingID, bay->IsParkedFinished()).second)
             engine::Log::Error(
                 "ParkingPointsManager on '{}': bay '{}' repeats the parking number {}; give every bay "
@@ -25,9 +25,7 @@ void ParkingPointsManager::Start() {
 }
 
 void ParkingPointsManager::OnDestroy() {
-    for (const Subscription& s : subscriptions_)
-        if (ParkingPoints* bay = s.bay.Get()) bay->onParked.RemoveListener(s.token);
-    subscriptions_.clear();
+    subscriptions_.Clear();
 }
 
 void ParkingPointsManager::SetHasComplete(int id) {

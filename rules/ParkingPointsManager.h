@@ -39,12 +39,8 @@ public:
     static void Describe(engine::Fields<ParkingPointsManager>& f);
 
 private:
-    struct Subscription {
-        engine::Ref<ParkingPoints> bay;
-        engine::EventToken token;
-    };
     std::map<int, bool> parked_;
-    std::vector<Subscription> subscriptions_;
+    engine::SubscriptionSet subscriptions_;
 };
 
 }  // namespace Script::TrafficRuleSystem

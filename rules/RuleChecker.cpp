@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -13,11 +14,11 @@ namespace Script::TrafficRuleSystem {
 
 void RuleChecker::Start() {
     if (!myRulesManager) myRulesManager = GetComponentInParent<RulesManager>();
-    resetSubscription_.Subscribe(*this, [this] { ResetOperator(); });
+    resetSubscription_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void RuleChecker::OnDestroy() {
-    resetSubscription_.Unsubscribe();
+    resetSubscription_.Reset();
 }
 
 void RuleChecker::ResetOperator() {

@@ -20,10 +20,10 @@
 #include "core/ETrafficRuleState.h"
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
-#include "rules/CheckPointResetSubscription.h"
 
 namespace engine {
 class Collider;
@@ -73,7 +73,7 @@ protected:
     void ReleaseManagerPlayer();
 
 private:
-    CheckPointResetSubscription resetSubscription_;
+    engine::Subscription resetSubscription_;
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/GameEvent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -102,11 +103,11 @@ void RulesManager::ResetOperator() {
 }
 
 void RulesManager::Start() {
-    resetSubscription_.Subscribe(*this, [this] { ResetOperator(); });
+    resetSubscription_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void RulesManager::OnDestroy() {
-    resetSubscription_.Unsubscribe();
+    resetSubscription_.Reset();
 }
 
 void RulesManager::Describe(engine::Fields<RulesManager>& f) {

@@ -19,11 +19,11 @@
 #include "core/ICheckPointReset.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
-#include "rules/CheckPointResetSubscription.h"
 #include "rules/Rules.h"
 
 namespace Script::TrafficRuleSystem {
@@ -73,7 +73,7 @@ public:
 private:
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> player_;
     engine::Ref<RulesEnterChecker> armedBy_;
-    CheckPointResetSubscription resetSubscription_;
+    engine::Subscription resetSubscription_;
 };
 
 }  // namespace Script::TrafficRuleSystem

@@ -1,5 +1,6 @@
 #include "rules/TrafficRulesWayPointManager.h"
 
+#include "core/GameEvent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,12 +27,12 @@ void ApplyBayState(const TrafficRuleWayPointCaller& gate, bool activateBay) {
 }  // namespace
 
 void TrafficRulesWayPointManager::Start() {
-    resetSubscription_.Subscribe(*this, [this] { ResetOperator(); });
+    resetSubscription_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
     UnsubscribeGates();
     for (const engine::Ref<TrafficRuleWayPointCaller>& gate : trafficRuleWayPointCallers) {
         TrafficRuleWayPointCaller* g = gate.Get();
         if (!g) continue;
-        gateLinks_.push_back({gate, g->OnEnterEvent.Add([this](int id) { OnEnter(id); })});
+        gateLinks_ += g->OnEnterEvent.Subscribe([this](int id) { OnEnter(id); });
     }
 }
 
@@ -41,13 +42,11 @@ void TrafficRulesWayPointManager::OnDisable() {
 
 void TrafficRulesWayPointManager::OnDestroy() {
     UnsubscribeGates();
-    resetSubscription_.Unsubscribe();
+    resetSubscription_.Reset();
 }
 
 void TrafficRulesWayPointManager::UnsubscribeGates() {
-    for (GateLink& link : gateLinks_)
-        if (TrafficRuleWayPointCaller* g = link.gate.Get()) g->OnEnterEvent.Remove(link.token);
-    gateLinks_.clear();
+    gateLinks_.Clear();
 }
 
 void TrafficRulesWayPointManager::OnEnter(int id) {

@@ -24,7 +24,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
-#include "rules/CheckPointResetSubscription.h"
 #include "rules/TrafficRuleWayPointCaller.h"
 
 namespace Script::TrafficRuleSystem {
@@ -57,12 +56,8 @@ private:
     void Pass(const TrafficRuleWayPointCaller& gate);
     void UnsubscribeGates();
 
-    struct GateLink {
-        engine::Ref<TrafficRuleWayPointCaller> gate;
-        engine::EventToken token = engine::kNoToken;
-    };
-    std::vector<GateLink> gateLinks_;
-    CheckPointResetSubscription resetSubscription_;
+    engine::SubscriptionSet gateLinks_;
+    engine::Subscription resetSubscription_;
 };
 
 }  // namespace Script::TrafficRuleSystem

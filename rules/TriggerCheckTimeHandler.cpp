@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/GameEvent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -15,11 +16,11 @@
 namespace Script::TrafficRuleSystem {
 
 void TriggerCheckTimeHandler::Start() {
-    resetSubscription_.Subscribe(*this, [this] { ResetOperator(); });
+    resetSubscription_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void TriggerCheckTimeHandler::OnDestroy() {
-    resetSubscription_.Unsubscribe();
+    resetSubscription_.Reset();
 }
 
 void TriggerCheckTimeHandler::OnTriggerEnter(engine::Collider& other) {

@@ -14,11 +14,11 @@
 
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
-#include "rules/CheckPointResetSubscription.h"
 
 namespace engine {
 class Collider;
@@ -70,7 +70,7 @@ private:
     // of the countdown allocates nothing.
     std::string shownText_;
     int shownCount_ = -1;
-    CheckPointResetSubscription resetSubscription_;
+    engine::Subscription resetSubscription_;
 };
 
 }  // namespace Script::TrafficRuleSystem

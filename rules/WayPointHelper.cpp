@@ -1,5 +1,6 @@
 #include "rules/WayPointHelper.h"
 
+#include "core/GameEvent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -7,11 +8,11 @@
 namespace Script::TrafficRuleSystem {
 
 void WayPointHelper::Start() {
-    resetSubscription_.Subscribe(*this, [this] { ResetOperator(); });
+    resetSubscription_ = GameEvent::SubscribeToReset(*this, [this] { ResetOperator(); });
 }
 
 void WayPointHelper::OnDestroy() {
-    resetSubscription_.Unsubscribe();
+    resetSubscription_.Reset();
 }
 
 engine::GameObject& WayPointHelper::Group() const {

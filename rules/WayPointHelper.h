@@ -9,10 +9,10 @@
 
 #include "core/ICheckPointReset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
-#include "rules/CheckPointResetSubscription.h"
 #include "rules/EWayPointNodeType.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ private:
     // The marker group: the parent object, or the marker itself when it has no parent.
     engine::GameObject& Group() const;
 
-    CheckPointResetSubscription resetSubscription_;
+    engine::Subscription resetSubscription_;
 };
 
 }  // namespace Script::TrafficRuleSystem

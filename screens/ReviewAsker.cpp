@@ -14,12 +14,12 @@
 void ReviewAsker::Start() {
     index_ = std::max(0, engine::PlayerPrefs::GetInt(SaveKeys::ReviewCheck, 0));
     if (GlobalTrafficRuleEventHandler* outcome = GlobalTrafficRuleEventHandler::Instance())
-        bindings_.Add(*outcome, outcome->onLevelSuccessEvent, [this] { OnLevelWon(); });
+        bindings_ += outcome->onLevelSuccessEvent.Subscribe([this] { OnLevelWon(); });
     else
         engine::Log::Warning("ReviewAsker on '{}': no level outcome in this scene, so no win is counted", name());
 }
 
-void ReviewAsker::OnDestroy() { bindings_.Release(); }
+void ReviewAsker::OnDestroy() { bindings_.Clear(); }
 
 void ReviewAsker::OnLevelWon() {
     const int wins = engine::PlayerPrefs::GetInt(SaveKeys::GameWon, 0) + 1;

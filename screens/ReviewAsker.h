@@ -11,7 +11,6 @@
 // otherwise, as on the desktop, the game's own rating view (reviewView).
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -46,5 +45,5 @@ private:
 
     int index_ = 0;
     bool limitReached_ = false;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

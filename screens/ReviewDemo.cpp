@@ -9,11 +9,11 @@
 #include "shell/save/SaveKeys.h"
 
 void ReviewDemo::Start() {
-    bindings_.Add(ReviewAsker::TestEventForUI, [this] { Refresh(); });
+    bindings_ += ReviewAsker::TestEventForUI.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
-void ReviewDemo::OnDestroy() { bindings_.Release(); }
+void ReviewDemo::OnDestroy() { bindings_.Clear(); }
 
 void ReviewDemo::Refresh() {
     if (engine::ui::Text* t = currentRateText.Get())

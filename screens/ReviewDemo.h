@@ -4,8 +4,8 @@
 // review asker changes either.
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Text.h"
@@ -24,5 +24,5 @@ public:
     static void Describe(engine::Fields<ReviewDemo>& f);
 
 private:
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

@@ -11,10 +11,10 @@ void ReviewPanel::Start() {
     for (std::size_t i = 0; i < starButtons.size(); ++i)
         if (engine::ui::Button* b = starButtons[i].Get()) {
             const int stars = static_cast<int>(i) + 1;
-            bindings_.Add(*b, b->onClick, [this, stars] { SetRating(stars); });
+            bindings_ += b->onClick.Subscribe([this, stars] { SetRating(stars); });
         }
-    if (engine::ui::Button* b = rateButton.Get()) bindings_.Add(*b, b->onClick, [this] { Rate(); });
-    if (engine::ui::Button* b = laterButton.Get()) bindings_.Add(*b, b->onClick, [this] { Later(); });
+    if (engine::ui::Button* b = rateButton.Get()) bindings_ += b->onClick.Subscribe([this] { Rate(); });
+    if (engine::ui::Button* b = laterButton.Get()) bindings_ += b->onClick.Subscribe([this] { Later(); });
     ShowStars();
 }
 
@@ -23,7 +23,7 @@ void ReviewPanel::OnEnable() {
     ShowStars();
 }
 
-void ReviewPanel::OnDestroy() { bindings_.Release(); }
+void ReviewPanel::OnDestroy() { bindings_.Clear(); }
 
 void ReviewPanel::SetRating(int stars) {
     rating_ = std::clamp(stars, 0, 5);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
@@ -44,5 +44,5 @@ private:
     void ShowStars();
 
     int rating_ = 0;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

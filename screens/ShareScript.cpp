@@ -31,11 +31,12 @@ std::string PictureName() {
 
 void ShareScript::Start() {
     for (engine::Ref<engine::ui::Button>* b : {&BtnShare, &shareAchievement})
-        if (engine::ui::Button* button = b->Get()) bindings_.Add(*button, button->onClick, [this] { Share(); });
+        if (engine::ui::Button* button = b->Get())
+            bindings_ += button->onClick.Subscribe([this] { Share(); });
 }
 
 void ShareScript::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
     if (sharing_) engine::sdk::ScreenCapture::Cancel();
 }
 

@@ -7,8 +7,8 @@
 // after captureTimeout seconds with that message.
 #include <string>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
@@ -44,5 +44,5 @@ private:
     bool captured_ = false;
     engine::Image picture_;
     std::string lastMessage_;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 };

@@ -12,8 +12,8 @@ namespace Script::LicenseLevel {
 
 void LevelSelectionUI::Init(LevelUnlockManager::LevelRef level) {
     _levelDataScriptable = std::move(level);
-    if (levelSelectionButton && clickToken_ == engine::kNoToken)
-        clickToken_ = levelSelectionButton->onClick.AddListener([this] { OnClick(); });
+    if (levelSelectionButton && !clickLink_)
+        clickLink_ = levelSelectionButton->onClick.Subscribe([this] { OnClick(); });
     UpdateUI();
 }
 
@@ -65,8 +65,7 @@ void LevelSelectionUI::OnEnable() {
 }
 
 void LevelSelectionUI::OnDestroy() {
-    if (levelSelectionButton && clickToken_ != engine::kNoToken) levelSelectionButton->onClick.RemoveListener(clickToken_);
-    clickToken_ = engine::kNoToken;
+    clickLink_.Reset();
 }
 
 void LevelSelectionUI::Describe(engine::Fields<LevelSelectionUI>& f) {

@@ -50,7 +50,7 @@ private:
     void AfterAd();
 
     LevelUnlockManager::LevelRef _levelDataScriptable;
-    engine::EventToken clickToken_ = engine::kNoToken;
+    engine::Subscription clickLink_;
     bool waitingForAd_ = false;
 };
 

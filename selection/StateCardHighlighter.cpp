@@ -11,7 +11,7 @@ engine::Routine StateCardHighlighter::EFirstColour() {
     co_await engine::Seconds(kFirstColourDelay);
     ReColour();
     coloured_ = true;
-    if (onStateChange) clickToken_ = onStateChange->onClick.AddListener([this] { OnStateChangeClicked(); });
+    if (onStateChange) clickLink_ = onStateChange->onClick.Subscribe([this] { OnStateChangeClicked(); });
 }
 
 void StateCardHighlighter::OnStateChangeClicked() {
@@ -40,8 +40,7 @@ void StateCardHighlighter::ReColour() {
 }
 
 void StateCardHighlighter::OnDestroy() {
-    if (onStateChange && clickToken_ != engine::kNoToken) onStateChange->onClick.RemoveListener(clickToken_);
-    clickToken_ = engine::kNoToken;
+    clickLink_.Reset();
 }
 
 void StateCardHighlighter::Describe(engine::Fields<StateCardHighlighter>& f) {

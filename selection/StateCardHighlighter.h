@@ -43,7 +43,7 @@ private:
     engine::Routine EColourAfterClick();
     void OnStateChangeClicked();
 
-    engine::EventToken clickToken_ = engine::kNoToken;
+    engine::Subscription clickLink_;
     bool coloured_ = false;
 };
 

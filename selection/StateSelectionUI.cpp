@@ -10,8 +10,9 @@ void StateSelectionUI::Init(LevelUnlockManager::StateRef state, std::function<vo
     Unsubscribe();
     _levelStateData = std::move(state);
     onStateSelected_ = std::move(onStateSelected);
-    if (_levelStateData) stateToken_ = _levelStateData->onLevelUnlockStateChanged.Add([this] { UpdateUI(); });
-    if (levelSelectionButton) clickToken_ = levelSelectionButton->onClick.AddListener([this] { OnClick(); });
+    if (_levelStateData)
+        stateLink_ = _levelStateData->onLevelUnlockStateChanged.Subscribe([this] { UpdateUI(); });
+    if (levelSelectionButton) clickLink_ = levelSelectionButton->onClick.Subscribe([this] { OnClick(); });
     UpdateUI();
 }
 
@@ -36,10 +37,8 @@ void StateSelectionUI::ChangeToSelectColor(glm::vec4 colour) {
 }
 
 void StateSelectionUI::Unsubscribe() {
-    if (_levelStateData && stateToken_ != engine::kNoToken) _levelStateData->onLevelUnlockStateChanged.Remove(stateToken_);
-    stateToken_ = engine::kNoToken;
-    if (levelSelectionButton && clickToken_ != engine::kNoToken) levelSelectionButton->onClick.RemoveListener(clickToken_);
-    clickToken_ = engine::kNoToken;
+    stateLink_.Reset();
+    clickLink_.Reset();
 }
 
 void StateSelectionUI::OnDestroy() { Unsubscribe(); }

@@ -45,8 +45,8 @@ private:
 
     LevelUnlockManager::StateRef _levelStateData;
     std::function<void()> onStateSelected_;
-    engine::EventToken stateToken_ = engine::kNoToken;
-    engine::EventToken clickToken_ = engine::kNoToken;
+    engine::Subscription stateLink_;
+    engine::Subscription clickLink_;
 };
 
 }  // namespace Script::LicenseLevel

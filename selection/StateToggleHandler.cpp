@@ -10,8 +10,8 @@ namespace Script::LicenseLevel {
 void StateToggleHandler::Start() {
     levelLister_ = GetComponent<LevelLister>();
     if (!levelLister_) engine::Log::Warning("StateToggleHandler on '{}' has no LevelLister beside it", name());
-    if (levelLister_) builtToken_ = levelLister_->onListBuilt.Add([this] { ShowStateName(); });
-    if (toggleButton) clickToken_ = toggleButton->onClick.AddListener([this] { ToggleLevel(); });
+    if (levelLister_) builtLink_ = levelLister_->onListBuilt.Subscribe([this] { ShowStateName(); });
+    if (toggleButton) clickLink_ = toggleButton->onClick.Subscribe([this] { ToggleLevel(); });
     ShowStateName();
 }
 
@@ -27,9 +27,8 @@ void StateToggleHandler::ShowStateName() {
 }
 
 void StateToggleHandler::OnDestroy() {
-    if (toggleButton && clickToken_ != engine::kNoToken) toggleButton->onClick.RemoveListener(clickToken_);
-    if (levelLister_ && builtToken_ != engine::kNoToken) levelLister_->onListBuilt.Remove(builtToken_);
-    clickToken_ = builtToken_ = engine::kNoToken;
+    clickLink_.Reset();
+    builtLink_.Reset();
 }
 
 void StateToggleHandler::Describe(engine::Fields<StateToggleHandler>& f) {

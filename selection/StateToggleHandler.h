@@ -30,8 +30,8 @@ public:
 
 private:
     engine::Ref<LevelLister> levelLister_;  // the list on the same object
-    engine::EventToken clickToken_ = engine::kNoToken;
-    engine::EventToken builtToken_ = engine::kNoToken;
+    engine::Subscription clickLink_;
+    engine::Subscription builtLink_;
 };
 
 }  // namespace Script::LicenseLevel

@@ -19,12 +19,11 @@ void CrashLog::OnClick() {
 
 void CrashLog::Start() {
     if (auto* button = gameObject().GetComponent<engine::ui::Button>())
-        click_ = button->onClick.AddListener([this] { OnClick(); });
+        click_ = button->onClick.Subscribe([this] { OnClick(); });
 }
 
 void CrashLog::OnDestroy() {
-    if (auto* button = gameObject().GetComponent<engine::ui::Button>(); button && click_ != engine::kNoToken)
-        button->onClick.RemoveListener(click_);
+    click_.Reset();
 }
 
 void CrashLog::Describe(engine::Fields<CrashLog>& f) { f("Name", &CrashLog::Name); }

@@ -22,5 +22,5 @@ public:
     static void Describe(engine::Fields<CrashLog>& f);
 
 private:
-    engine::EventToken click_ = engine::kNoToken;
+    engine::Subscription click_;
 };

@@ -54,7 +54,7 @@ void FCMManager::Start() {
         OnFirebaseReady();
         return;
     }
-    firebaseToken_ = firebase->OnFirebaseInitialized.AddListener([this] { OnFirebaseReady(); });
+    firebaseLink_ = firebase->OnFirebaseInitialized.Subscribe([this] { OnFirebaseReady(); });
 }
 
 void FCMManager::OnFirebaseReady() {
@@ -95,7 +95,7 @@ void FCMManager::InitMessaging() {
         on_[Index(t)] = engine::PlayerPrefs::GetInt(SaveKeys::NotificationSubscription(TopicName(t)), 1) == 1;
     services::MessagingClient& messaging = services::OnlineServices::For(gameObject().world()).messaging();
     std::weak_ptr<bool> alive = alive_;
-    tokenToken_ = messaging.TokenReceived.Add([this, alive](const std::string& token) {
+    tokenReceivedLink_ = messaging.TokenReceived.Subscribe([this, alive](const std::string& token) {
         if (auto a = alive.lock(); a && *a) OnTokenReceived(token);
     });
     messaging.SetTokenRegistrationOnInitEnabled(true);
@@ -267,10 +267,8 @@ void FCMManager::EnableNotification(bool on, NotificationType_Enum type) {
 
 void FCMManager::OnDestroy() {
     StopRegistration();
-    if (FirebaseInit* firebase = FirebaseInit::GetInstance(); firebase && firebaseToken_ != engine::kNoToken)
-        firebase->OnFirebaseInitialized.RemoveListener(firebaseToken_);
-    if (services::OnlineServices* s = services::OnlineServices::Find(gameObject().world()); s && tokenToken_ != engine::kNoToken)
-        s->messaging().TokenReceived.Remove(tokenToken_);
+    firebaseLink_.Reset();
+    tokenReceivedLink_.Reset();
     if (instance_.Get() == this) instance_ = nullptr;
 }
 

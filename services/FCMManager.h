@@ -74,6 +74,6 @@ private:
     engine::Ref<CountDownTimer> timer_;
     engine::CoroutineHandle registration_{};
     engine::net::RequestId request_ = engine::net::kNoRequest;
-    engine::EventToken firebaseToken_ = engine::kNoToken, tokenToken_ = engine::kNoToken;
+    engine::Subscription firebaseLink_, tokenReceivedLink_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -61,19 +61,15 @@ void FirebaseDemo::Start() {
     else
         PrintLog::Warning("FirebaseDemo: no RemoteConfigController for the default TestString.");
     StartCoroutine(ColorLater());
-    if (auto* b = levelButton.Get()) level_ = b->onClick.AddListener([this] { LogLevelCompleted(); });
-    if (auto* b = crashButton.Get()) crash_ = b->onClick.AddListener([this] { LogTestCrash(); });
-    if (auto* b = printButton.Get()) print_ = b->onClick.AddListener([this] { PrintRemoteValue(); });
+    if (auto* b = levelButton.Get()) level_ = b->onClick.Subscribe([this] { LogLevelCompleted(); });
+    if (auto* b = crashButton.Get()) crash_ = b->onClick.Subscribe([this] { LogTestCrash(); });
+    if (auto* b = printButton.Get()) print_ = b->onClick.Subscribe([this] { PrintRemoteValue(); });
 }
 
 void FirebaseDemo::OnDestroy() {
-    const auto release = [](const engine::Ref<engine::ui::Button>& button, engine::EventToken& token) {
-        if (auto* b = button.Get(); b && token != engine::kNoToken) b->onClick.RemoveListener(token);
-        token = engine::kNoToken;
-    };
-    release(levelButton, level_);
-    release(crashButton, crash_);
-    release(printButton, print_);
+    level_.Reset();
+    crash_.Reset();
+    print_.Reset();
 }
 
 void FirebaseDemo::Describe(engine::Fields<FirebaseDemo>& f) {

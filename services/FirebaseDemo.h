@@ -48,5 +48,5 @@ public:
 private:
     engine::Routine ColorLater();
 
-    engine::EventToken level_ = engine::kNoToken, crash_ = engine::kNoToken, print_ = engine::kNoToken;
+    engine::Subscription level_, crash_, print_;
 };

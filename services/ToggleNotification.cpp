@@ -7,7 +7,7 @@
 
 void ToggleNotification::Start() {
     if (auto* button = gameObject().GetComponent<engine::ui::Button>())
-        click_ = button->onClick.AddListener([this] { Click(); });
+        click_ = button->onClick.Subscribe([this] { Click(); });
 }
 
 void ToggleNotification::OnEnable() {
@@ -29,8 +29,7 @@ void ToggleNotification::OnDisable() {
 }
 
 void ToggleNotification::OnDestroy() {
-    if (auto* button = gameObject().GetComponent<engine::ui::Button>(); button && click_ != engine::kNoToken)
-        button->onClick.RemoveListener(click_);
+    click_.Reset();
 }
 
 void ToggleNotification::ShowIcon() {

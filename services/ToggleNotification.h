@@ -38,5 +38,5 @@ private:
 
     bool on_ = false;
     bool shown_ = false;  // OnEnable read the choice, so OnDisable may apply it
-    engine::EventToken click_ = engine::kNoToken;
+    engine::Subscription click_;
 };

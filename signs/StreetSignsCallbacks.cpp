@@ -6,7 +6,8 @@
 namespace Signs {
 
 void StreetSignsCallbacks::Start() {
-    if (engine::ui::Button* b = openButton.Get()) buttons_.Add(*b, b->onClick, [this] { OpenRequiredTab(); });
+    if (engine::ui::Button* b = openButton.Get())
+        buttons_ += b->onClick.Subscribe([this] { OpenRequiredTab(); });
     Listen();  // references are resolved by now even when OnEnable came first
 }
 
@@ -17,16 +18,16 @@ void StreetSignsCallbacks::OnEnable() {
 void StreetSignsCallbacks::Listen() {
     ChoicePanelControl* carousel = choiceMenu.Get();
     if (!carousel || !carousel_.empty()) return;
-    carousel_.Add(*carousel, carousel->onChoiceChanged, [this](int i) { _index = i; });
+    carousel_ += carousel->onChoiceChanged.Subscribe([this](int i) { _index = i; });
 }
 
 void StreetSignsCallbacks::OnDisable() {
-    carousel_.Release();
+    carousel_.Clear();
 }
 
 void StreetSignsCallbacks::OnDestroy() {
-    carousel_.Release();
-    buttons_.Release();
+    carousel_.Clear();
+    buttons_.Clear();
 }
 
 void StreetSignsCallbacks::OpenRequiredTab() {

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/Button.h"
@@ -41,8 +41,8 @@ public:
 private:
     void Listen();
     int _index = 0;
-    ListenerBindings carousel_;
-    ListenerBindings buttons_;
+    engine::SubscriptionSet carousel_;
+    engine::SubscriptionSet buttons_;
 };
 
 }  // namespace Signs

@@ -172,13 +172,12 @@ void CarController::Awake() {
 void CarController::Start() {
     ControlSave& controls = GameSetting::ControlsSave();
     steerSensitivity = controls.steerSensitivity;
-    controlsToken_ = controls.onValueChanged.Add(
+    controlsLink_ = controls.onValueChanged.Subscribe(
         [this] { steerSensitivity = GameSetting::ControlsSave().steerSensitivity; });
 }
 
 void CarController::OnDestroy() {
-    if (controlsToken_ != engine::kNoToken) GameSetting::ControlsSave().onValueChanged.Remove(controlsToken_);
-    controlsToken_ = engine::kNoToken;
+    controlsLink_.Reset();
 }
 
 void CarController::FixedUpdate() {

@@ -160,6 +160,6 @@ private:
     engine::Ref<engine::Component> carControlOwner_;  // when the source is a component
     engine::CoroutineHandle startRoutine_;
     bool starting_ = false;
-    engine::EventToken controlsToken_ = engine::kNoToken;
+    engine::Subscription controlsLink_;
     std::mt19937 rng_{20240611u};  // fixed seed: the same drive gives the same backfires
 };

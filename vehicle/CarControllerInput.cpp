@@ -171,9 +171,7 @@ void CarControllerInput::WireActions() {
         InputAction::Callback* events[] = {&action->started, &action->performed, &action->canceled};
         for (unsigned i = 0; i < 3; ++i) {
             if (!(phases & (1u << i))) continue;
-            InputAction::Callback* event = events[i];
-            const engine::EventToken token = event->Add(handler);
-            onRemoveActions_.push_back([event, token] { event->Remove(token); });
+            actionLinks_ += events[i]->Subscribe(handler);
         }
     };
     const unsigned all = kStarted | kPerformed | kCanceled;
@@ -202,8 +200,7 @@ void CarControllerInput::WireActions() {
 
 void CarControllerInput::ReleaseActions() {
     if (actions_) actions_->Disable();  // held controls are canceled: pedals and flags return to rest
-    for (auto& remove : onRemoveActions_) remove();
-    onRemoveActions_.clear();
+    actionLinks_.Clear();
     if (kUnpairOnUnbind && user_.valid()) {
         user_.UnpairDevicesAndRemoveUser();
         user_ = engine::input::InputUser();

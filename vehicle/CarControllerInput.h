@@ -141,7 +141,7 @@ private:
 
     engine::Ref<engine::CarLighting> carLighting_;
     std::shared_ptr<engine::input::InputActionAsset> actions_;
-    std::vector<std::function<void()>> onRemoveActions_;  // undoes each action subscription
+    engine::SubscriptionSet actionLinks_;  // the handlers on the action table's events
     engine::input::InputUser user_;
     engine::EventToken pauseToken_ = engine::kNoToken;  // OnSetPause on GameManager::OnGamePaused
 

@@ -43,15 +43,14 @@ void InitializePlayer::Uninitialize() {
 void InitializePlayer::OnDestroy() { StopFollowingPlayer(); }
 
 void InitializePlayer::FollowPlayer() {
-    followToken_ = engine::GameController::OnPlayerCarChanged().Add(
+    followLink_ = engine::GameController::OnPlayerCarChanged().Subscribe(
         [this](engine::VehicleController& from, engine::VehicleController& to) {
             if (vehicle_.Get() == &from) Initialize(&to);
         });
 }
 
 void InitializePlayer::StopFollowingPlayer() {
-    engine::GameController::OnPlayerCarChanged().Remove(followToken_);
-    followToken_ = engine::kNoToken;
+    followLink_.Reset();
 }
 
 void InitializePlayer::Describe(engine::Fields<InitializePlayer>& f) {

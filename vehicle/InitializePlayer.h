@@ -49,5 +49,5 @@ private:
     engine::Ref<engine::VehicleController> vehicle_;
     engine::Ref<CarController> car_;
     bool initialized_ = false;
-    engine::EventToken followToken_ = engine::kNoToken;
+    engine::Subscription followLink_;
 };

@@ -30,11 +30,11 @@ void VehicleSound::Start() {
                              name());
     if (CarController* car = car_.Get()) {
         engineOn_ = car->EngineIsOn;
-        startToken_ = car->OnStartEngineAction.Add([this](float) { HandleEngineStarted(); });
-        stopToken_ = car->OnStopEngineAction.Add([this] { HandleEngineStopped(); });
+        startLink_ = car->OnStartEngineAction.Subscribe([this](float) { HandleEngineStarted(); });
+        stopLink_ = car->OnStopEngineAction.Subscribe([this] { HandleEngineStopped(); });
     }
     paused_ = GameManager::IsGamePaused();
-    settingsToken_ = GameSetting::SettingsSave().onValueChanged.Add([this] { HandleSettingChanged(); });
+    settingsLink_ = GameSetting::SettingsSave().onValueChanged.Subscribe([this] { HandleSettingChanged(); });
     pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) { HandleGamePaused(paused); });
     started_ = true;
     HandleSettingChanged();
@@ -42,12 +42,10 @@ void VehicleSound::Start() {
 
 void VehicleSound::OnDestroy() {
     if (!started_) return;
-    GameSetting::SettingsSave().onValueChanged.Remove(settingsToken_);
+    settingsLink_.Reset();
     GameManager::OnGamePaused.RemoveListener(pauseToken_);
-    if (CarController* car = car_.Get()) {
-        car->OnStartEngineAction.Remove(startToken_);
-        car->OnStopEngineAction.Remove(stopToken_);
-    }
+    startLink_.Reset();
+    stopLink_.Reset();
 }
 
 bool VehicleSound::HasRevSource() const { return _playerGameManager || car_; }

@@ -48,10 +48,10 @@ private:
 
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> _playerGameManager;
     engine::Ref<CarController> car_;
-    engine::EventToken settingsToken_ = engine::kNoToken;
+    engine::Subscription settingsLink_;
     engine::EventToken pauseToken_ = engine::kNoToken;
-    engine::EventToken startToken_ = engine::kNoToken;
-    engine::EventToken stopToken_ = engine::kNoToken;
+    engine::Subscription startLink_;
+    engine::Subscription stopLink_;
     bool paused_ = false;
     bool engineOn_ = true;
     bool started_ = false;

@@ -10,16 +10,17 @@
 namespace engine {
 
 FrameLoop::FrameLoop(Window& window, World& world) : window_(window), world_(world) {
-    focusToken_ = window_.focusChanged.Add([this](bool focused) { world_.SetApplicationFocused(focused); });
-    minimizeToken_ = window_.minimizedChanged.Add([this](bool minimized) {
+    focusLink_ =
+        window_.focusChanged.Subscribe([this](bool focused) { world_.SetApplicationFocused(focused); });
+    minimizeLink_ = window_.minimizedChanged.Subscribe([this](bool minimized) {
         world_.SetApplicationPaused(minimized);
         timerReset_ = true;  // the time away is not one long frame
     });
 }
 
 FrameLoop::~FrameLoop() {
-    window_.focusChanged.Remove(focusToken_);
-    window_.minimizedChanged.Remove(minimizeToken_);
+    focusLink_.Reset();
+    minimizeLink_.Reset();
 }
 
 float FrameLoop::NextDelta() {

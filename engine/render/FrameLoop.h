@@ -67,8 +67,8 @@ private:
     void WaitForTargetFrameRate();
     Window& window_;
     World& world_;
-    EventToken focusToken_ = kNoToken;
-    EventToken minimizeToken_ = kNoToken;
+    Subscription focusLink_;
+    Subscription minimizeLink_;
     std::uint64_t lastCounter_ = 0;
     bool timerReset_ = true;
     float fixedFrameTime_ = 0.0f;

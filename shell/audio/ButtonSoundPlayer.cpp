@@ -7,13 +7,13 @@
 void ButtonSoundPlayer::Start() {
     auto* button = GetComponent<engine::ui::Button>();
     if (!button) return;
-    button_.Add(*button, button->onClick, [this] {
+    button_ += button->onClick.Subscribe([this] {
         if (audioClip) SoundManager::PlaySoundCLip(audioClip, false);
     });
 }
 
 void ButtonSoundPlayer::OnDestroy() {
-    button_.Release();
+    button_.Clear();
 }
 
 void ButtonSoundPlayer::Describe(engine::Fields<ButtonSoundPlayer>& f) {

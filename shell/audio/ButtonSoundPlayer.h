@@ -2,9 +2,9 @@
 // ButtonSoundPlayer: plays a click sound through the shared sound player each time the button on
 // its object is clicked (no pitch change).
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 
@@ -18,5 +18,5 @@ public:
     static void Describe(engine::Fields<ButtonSoundPlayer>& f);
 
 private:
-    ListenerBindings button_;
+    engine::SubscriptionSet button_;
 };

@@ -32,18 +32,17 @@ void MusicPlayer::Start() {
         src->playOnAwake = false;
     }
     source_ = src;
-    sceneLoadedToken_ = gameObject().world().sceneLoaded.Add(
+    sceneLoadedLink_ = gameObject().world().sceneLoaded.Subscribe(
         [this](engine::Scene& scene, engine::LoadSceneMode) { CheckIfCanPlayMusic(scene.buildIndex); });
     src->loop = true;
-    settings_.Add(GameSetting::SettingsSave().onValueChanged, [this] { HandleSettingChanged(); });
+    settings_ += GameSetting::SettingsSave().onValueChanged.Subscribe([this] { HandleSettingChanged(); });
     HandleSettingChanged();
 }
 
 void MusicPlayer::OnDestroy() {
     if (instance_.Get() != this) return;
-    gameObject().world().sceneLoaded.Remove(sceneLoadedToken_);
-    sceneLoadedToken_ = engine::kNoToken;
-    settings_.Release();
+    sceneLoadedLink_.Reset();
+    settings_.Clear();
     instance_.Reset();
 }
 

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "shell/audio/FadeCurve.h"
-#include "shell/util/ListenerBindings.h"
 #include "shell/audio/MusicData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -60,7 +59,7 @@ private:
     engine::Ref<engine::audio::AudioSource> source_;
     engine::CoroutineHandle fade_;
     engine::audio::AudioClipPtr fadeTarget_;
-    engine::EventToken sceneLoadedToken_ = engine::kNoToken;
-    ListenerBindings settings_;
+    engine::Subscription sceneLoadedLink_;
+    engine::SubscriptionSet settings_;
     static inline engine::Ref<MusicPlayer> instance_;
 };

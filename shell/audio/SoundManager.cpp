@@ -22,14 +22,14 @@ void SoundManager::Awake() {
     sharedSource_ = source;
     SettingSave& settings = GameSetting::SettingsSave();
     source->volume = settings.soundVolume;
-    settings_.Add(settings.onValueChanged, [] {
+    settings_ += settings.onValueChanged.Subscribe([] {
         if (AudioSource* shared = sharedSource_.Get())
             shared->volume = GameSetting::SettingsSave().soundVolume;
     });
 }
 
 void SoundManager::OnDestroy() {
-    settings_.Release();
+    settings_.Clear();
     if (instance_.Get() == this) {
         instance_.Reset();
         sharedSource_.Reset();

@@ -7,12 +7,12 @@
 // source also follows changes of the sound volume at once, so a sound that is still playing
 // follows the pause panel's slider.
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 
 class SoundManager : public engine::Component {
@@ -37,7 +37,7 @@ public:
 private:
     static float RandomPitch();
 
-    ListenerBindings settings_;
+    engine::SubscriptionSet settings_;
     static inline engine::Ref<SoundManager> instance_;
     static inline engine::Ref<engine::audio::AudioSource> sharedSource_;
 };

@@ -47,7 +47,7 @@ void DialogueBox::Start() {
 
 void DialogueBox::Bind(const engine::Ref<engine::ui::Button>& button, void (DialogueBox::*handler)()) {
     if (engine::ui::Button* b = button.Get())
-        buttons_.Add(*b, b->onClick, [this, handler] {
+        buttons_ += b->onClick.Subscribe([this, handler] {
             // Update dialogs may leave the buttons to their authored clicks alone; a second tap
             // while the dialog animates out must not run an action again.
             if (useOnlyGivenClicks_ || IsClosing()) return;
@@ -60,7 +60,7 @@ void DialogueBox::OnDisable() {
 }
 
 void DialogueBox::OnDestroy() {
-    buttons_.Release();
+    buttons_.Clear();
 }
 
 void DialogueBox::SetData(std::shared_ptr<const PanelMessageDto> record) {

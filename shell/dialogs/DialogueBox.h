@@ -20,10 +20,11 @@
 #include <memory>
 #include <string>
 
-#include "shell/util/ListenerBindings.h"
 #include "shell/dialogs/MessagePanelView.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -99,5 +100,5 @@ private:
     bool autoRunNegative_ = false;
     bool positiveClicked_ = false;
     bool useOnlyGivenClicks_ = false;
-    ListenerBindings buttons_;
+    engine::SubscriptionSet buttons_;
 };

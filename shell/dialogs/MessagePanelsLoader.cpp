@@ -8,14 +8,14 @@
 #include "engine/core/Log.h"
 
 void MessagePanelsLoader::Awake() {
-    handler_.Add(MessagePanelsHandler::OnMessageToViewObtained,
-                 [this](std::shared_ptr<const PanelMessageDto> record, const std::string& dialogTemplate) {
-                     Show(std::move(record), dialogTemplate);
-                 });
+    handler_ += MessagePanelsHandler::OnMessageToViewObtained.Subscribe(
+        [this](std::shared_ptr<const PanelMessageDto> record, const std::string& dialogTemplate) {
+            Show(std::move(record), dialogTemplate);
+        });
 }
 
 void MessagePanelsLoader::OnDestroy() {
-    handler_.Release();
+    handler_.Clear();
 }
 
 MessagePanelView* MessagePanelsLoader::Show(std::shared_ptr<const PanelMessageDto> record,

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "shell/dialogs/MessagePanelView.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 
 class MessagePanelsLoader : public engine::Component {
@@ -31,5 +31,5 @@ public:
 private:
     MessagePanelView* Make(const std::string& dialogTemplate);
 
-    ListenerBindings handler_;
+    engine::SubscriptionSet handler_;
 };

@@ -6,13 +6,12 @@
 #include "shell/lifecycle/ScreenSleep.h"
 
 void MobileNeverSleep::Awake() {
-    token_ = gameObject().world().sceneLoaded.Add(
+    link_ = gameObject().world().sceneLoaded.Subscribe(
         [](engine::Scene& scene, engine::LoadSceneMode) { ApplyFor(scene); });
 }
 
 void MobileNeverSleep::OnDestroy() {
-    gameObject().world().sceneLoaded.Remove(token_);
-    token_ = engine::kNoToken;
+    link_.Reset();
 }
 
 void MobileNeverSleep::ApplyFor(const engine::Scene& scene) {

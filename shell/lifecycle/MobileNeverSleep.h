@@ -16,5 +16,5 @@ public:
     static void ApplyFor(const engine::Scene& scene);
 
 private:
-    engine::EventToken token_ = engine::kNoToken;
+    engine::Subscription link_;
 };

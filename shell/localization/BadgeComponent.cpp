@@ -6,12 +6,12 @@
 
 void BadgeComponent::Awake() {
     if (!badge) badge = GetComponent<engine::ui::Image>();
-    languageChanged_.Subscribe([this](ELanguage language) { Apply(language); });
+    languageChanged_ = LanguageManager::SubscribeToChanges([this](ELanguage language) { Apply(language); });
     Apply(LanguageManager::CurrentOrStored());
 }
 
 void BadgeComponent::OnDestroy() {
-    languageChanged_.Release();
+    languageChanged_.Reset();
 }
 
 void BadgeComponent::Apply(ELanguage language) {

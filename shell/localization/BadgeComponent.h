@@ -6,10 +6,10 @@
 #include <string>
 
 #include "shell/localization/ELanguage.h"
-#include "shell/localization/LanguageChangeSubscription.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Image.h"
 
@@ -27,5 +27,5 @@ public:
     static void Describe(engine::Fields<BadgeComponent>& f);
 
 private:
-    LanguageChangeSubscription languageChanged_;
+    engine::Subscription languageChanged_;
 };

@@ -2,6 +2,7 @@
 
 #include "shell/localization/LocText.h"
 #include "shell/localization/LocalizationManager.h"
+#include "shell/localization/LanguageManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,7 @@ LocText* LangChangeRecieve::Loc() {
 }
 
 void LangChangeRecieve::Awake() {
-    languageChanged_.Subscribe([this](ELanguage) { ShowOwnKey(); });
+    languageChanged_ = LanguageManager::SubscribeToChanges([this](ELanguage) { ShowOwnKey(); });
 }
 
 void LangChangeRecieve::Start() {
@@ -36,7 +37,7 @@ void LangChangeRecieve::Start() {
 }
 
 void LangChangeRecieve::OnDestroy() {
-    languageChanged_.Release();
+    languageChanged_.Reset();
 }
 
 void LangChangeRecieve::ShowOwnKey() {

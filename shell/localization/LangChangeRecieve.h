@@ -12,10 +12,10 @@
 #include <string>
 
 #include "shell/localization/ELanguage.h"
-#include "shell/localization/LanguageChangeSubscription.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Text.h"
 
@@ -38,5 +38,5 @@ public:
 private:
     LocText* Loc();
 
-    LanguageChangeSubscription languageChanged_;
+    engine::Subscription languageChanged_;
 };

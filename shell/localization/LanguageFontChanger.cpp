@@ -16,7 +16,7 @@ void LanguageFontChanger::Awake() {
     } else {
         engine::Log::Warning("LanguageFontChanger on '{}' has no Text label", name());
     }
-    languageChanged_.Subscribe([this](ELanguage language) { Apply(language); });
+    languageChanged_ = LanguageManager::SubscribeToChanges([this](ELanguage language) { Apply(language); });
 }
 
 void LanguageFontChanger::Start() {
@@ -24,7 +24,7 @@ void LanguageFontChanger::Start() {
 }
 
 void LanguageFontChanger::OnDestroy() {
-    languageChanged_.Release();
+    languageChanged_.Reset();
 }
 
 void LanguageFontChanger::Apply(ELanguage language) {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "shell/localization/ELanguage.h"
-#include "shell/localization/LanguageChangeSubscription.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Text.h"
 
@@ -31,5 +31,5 @@ private:
     std::string createdFont_;
     int createdSize_ = 0;
     int createdMaxSize_ = 0;
-    LanguageChangeSubscription languageChanged_;
+    engine::Subscription languageChanged_;
 };

@@ -11,6 +11,11 @@ void LanguageManager::OnCreated() {
     LoadLanguage();
 }
 
+engine::Subscription LanguageManager::SubscribeToChanges(std::function<void(ELanguage)> onChanged) {
+    LanguageManager* manager = Instance();
+    return manager ? manager->OnLanguageChanged.Subscribe(std::move(onChanged)) : engine::Subscription{};
+}
+
 void LanguageManager::ChangeLanguage(ELanguage language) {
     if (!IsKnownLanguage(static_cast<int>(language))) {
         engine::Log::Warning("LanguageManager: {} is not a language; the language stays as it is",

@@ -12,6 +12,7 @@
 // A stored value that is no language (a damaged store, a newer build's language) is logged and
 // read as English; it is left in the store until the player chooses again.
 
+#include <functional>
 #include "shell/localization/ELanguage.h"
 #include "shell/singletons/NewSystem/UsableScript/SingletonBehaviour.h"
 #include "engine/core/Event.h"
@@ -21,6 +22,10 @@ class LanguageManager : public NewSystem::UsableScript::SingletonBehaviour<Langu
 public:
     // Raised after every ChangeLanguage, with the new language (also when it did not change).
     engine::Event<ELanguage> OnLanguageChanged;
+    // Adds `onChanged` to OnLanguageChanged of the service (created on demand, see above). The
+    // subscription is released with its holder or with the service, whichever goes first; it is
+    // empty when there is no service to listen to.
+    static engine::Subscription SubscribeToChanges(std::function<void(ELanguage)> onChanged);
 
     void ChangeLanguage(ELanguage language);
     void English() { ChangeLanguage(ELanguage::English); }

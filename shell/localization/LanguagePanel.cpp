@@ -1,5 +1,6 @@
 #include "shell/localization/LanguagePanel.h"
 
+#include "shell/localization/LanguageManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,20 +8,18 @@
 void LanguagePanel::Awake() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button.Get()) {
-        subscribedButton_ = b;
-        clickToken_ = b->onClick.AddListener([this] { Toggle(); });
+        clickLink_ = b->onClick.Subscribe([this] { Toggle(); });
     } else {
         engine::Log::Warning("LanguagePanel on '{}' has no Button", name());
     }
-    languageChanged_.Subscribe([this](ELanguage) {
+    languageChanged_ = LanguageManager::SubscribeToChanges([this](ELanguage) {
         if (engine::GameObject* view = languageView.Get()) view->SetActive(false);
     });
 }
 
 void LanguagePanel::OnDestroy() {
-    if (engine::ui::Button* b = subscribedButton_.Get()) b->onClick.RemoveListener(clickToken_);
-    subscribedButton_.Reset();
-    languageChanged_.Release();
+    clickLink_.Reset();
+    languageChanged_.Reset();
 }
 
 void LanguagePanel::Toggle() {

@@ -3,7 +3,6 @@
 // been chosen the view closes, so the player sees the screen change language.
 
 #include "shell/localization/ELanguage.h"
-#include "shell/localization/LanguageChangeSubscription.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -25,7 +24,6 @@ public:
     static void Describe(engine::Fields<LanguagePanel>& f);
 
 private:
-    engine::EventToken clickToken_ = engine::kNoToken;
-    engine::Ref<engine::ui::Button> subscribedButton_;
-    LanguageChangeSubscription languageChanged_;
+    engine::Subscription clickLink_;
+    engine::Subscription languageChanged_;
 };

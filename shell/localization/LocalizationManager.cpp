@@ -60,12 +60,13 @@ void LocalizationManager::LoadTables() {
 void LocalizationManager::Start() {
     LoadTables();
     engine::World::Get().targetFrameRate = 60;
-    languageChanged_.Subscribe([this](ELanguage language) { HandleLanguageChanged(language); });
+    languageChanged_ =
+        LanguageManager::SubscribeToChanges([this](ELanguage language) { HandleLanguageChanged(language); });
     ChangeLnTo(static_cast<int>(LanguageManager::CurrentOrStored()));
 }
 
 void LocalizationManager::OnDestroy() {
-    languageChanged_.Release();
+    languageChanged_.Reset();
     if (instance_.Get() == this) instance_.Reset();
 }
 

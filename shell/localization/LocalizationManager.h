@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "shell/localization/ELanguage.h"
-#include "shell/localization/LanguageChangeSubscription.h"
 #include "shell/localization/LanguageProperties.h"
 #include "shell/localization/LanguageScript.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
@@ -91,6 +91,6 @@ private:
     bool loaded_ = false;
     bool refreshPending_ = false;
     int current_ = -1;
-    LanguageChangeSubscription languageChanged_;
+    engine::Subscription languageChanged_;
     static inline engine::Ref<LocalizationManager> instance_;
 };

@@ -6,12 +6,12 @@
 
 void TitleLocalization::Awake() {
     if (!label) label = GetComponent<engine::ui::Text>();
-    languageChanged_.Subscribe([this](ELanguage language) { Apply(language); });
+    languageChanged_ = LanguageManager::SubscribeToChanges([this](ELanguage language) { Apply(language); });
     Apply(LanguageManager::CurrentOrStored());
 }
 
 void TitleLocalization::OnDestroy() {
-    languageChanged_.Release();
+    languageChanged_.Reset();
 }
 
 void TitleLocalization::Apply(ELanguage language) {

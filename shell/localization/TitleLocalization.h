@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "shell/localization/ELanguage.h"
-#include "shell/localization/LanguageChangeSubscription.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/ui/Text.h"
 
@@ -29,5 +29,5 @@ public:
     static void Describe(engine::Fields<TitleLocalization>& f);
 
 private:
-    LanguageChangeSubscription languageChanged_;
+    engine::Subscription languageChanged_;
 };

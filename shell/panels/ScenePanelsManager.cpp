@@ -20,10 +20,11 @@ ScenePanelsManager* ScenePanelsManager::GetInstance() {
 
 void ScenePanelsManager::Awake() {
     ComputeOffScreenPoints();
-    bindings_.Add(PanelsHandlerEvent::InformPanelClose, [this](int index) { RemoveThePanelInfo(index); });
-    bindings_.Add(PanelsHandlerEvent::ExitPanelOpenStatusEvent,
-                  [this](bool open) { UpdateExitPanelStatus(open); });
-    bindings_.Add(PanelsHandlerEvent::OnForceCLoseAllPanels, [this] { CloseAllPanels(); });
+    bindings_ +=
+        PanelsHandlerEvent::InformPanelClose.Subscribe([this](int index) { RemoveThePanelInfo(index); });
+    bindings_ += PanelsHandlerEvent::ExitPanelOpenStatusEvent.Subscribe(
+        [this](bool open) { UpdateExitPanelStatus(open); });
+    bindings_ += PanelsHandlerEvent::OnForceCLoseAllPanels.Subscribe([this] { CloseAllPanels(); });
 }
 
 void ScenePanelsManager::Start() {
@@ -31,7 +32,7 @@ void ScenePanelsManager::Start() {
 }
 
 void ScenePanelsManager::OnDestroy() {
-    bindings_.Release();
+    bindings_.Clear();
     if (instance_.Get() == this) instance_.Reset();
 }
 

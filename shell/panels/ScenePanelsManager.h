@@ -12,10 +12,10 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 
 class ScenePanelsManager : public engine::Component {
@@ -64,7 +64,7 @@ private:
     int lastIndex_ = 0;  // the highest index handed out since the last CloseAllPanels
     std::vector<int> openPanels_;
     bool exitPanelOpen_ = false;
-    ListenerBindings bindings_;
+    engine::SubscriptionSet bindings_;
 
     static inline engine::Ref<ScenePanelsManager> instance_;
     static inline glm::vec3 left_{0.0f}, right_{0.0f}, top_{0.0f}, bottom_{0.0f};

@@ -30,10 +30,11 @@ engine::ui::RectTransform& TweenedPanel::Rect() {
 void TweenedPanel::OnEnable() {
     if (!manager_) manager_ = ScenePanelsManager::GetInstance();
     if (!IgnorePanelController) {
-        panelEvents_.Release();
-        panelEvents_.Add(PanelsHandlerEvent::RequestPanelClose, [this](int i) { CloseThisPanel(i); });
-        panelEvents_.Add(PanelsHandlerEvent::OnForceCLoseAllPanels, [this] { ForceCloseThePanel(); });
-        panelEvents_.Add(PanelsHandlerEvent::SceneIsBeingChangedEvent, [this] { isSceneChanging = true; });
+        panelEvents_.Clear();
+        panelEvents_ += PanelsHandlerEvent::RequestPanelClose.Subscribe([this](int i) { CloseThisPanel(i); });
+        panelEvents_ += PanelsHandlerEvent::OnForceCLoseAllPanels.Subscribe([this] { ForceCloseThePanel(); });
+        panelEvents_ +=
+            PanelsHandlerEvent::SceneIsBeingChangedEvent.Subscribe([this] { isSceneChanging = true; });
     }
     isSceneChanging = false;
     isClosing = false;
@@ -60,19 +61,19 @@ void TweenedPanel::OnEnable() {
 
 void TweenedPanel::Start() {
     if (engine::ui::Button* close = _closeButton.Get())
-        buttons_.Add(*close, close->onClick, [this] { ClosedWithButtonClick(); });
+        buttons_ += close->onClick.Subscribe([this] { ClosedWithButtonClick(); });
     if (CanCloseWithOverlayPanel) {
         if (engine::GameObject* overlay = OverlayPanel.Get()) {
             auto* button = overlay->GetComponent<engine::ui::Button>();
             if (!button) button = overlay->AddComponent<engine::ui::Button>();
             overlayButton_ = button;
-            buttons_.Add(*button, button->onClick, [this] { ClosedWithButtonClick(); });
+            buttons_ += button->onClick.Subscribe([this] { ClosedWithButtonClick(); });
         }
     }
 }
 
 void TweenedPanel::OnDisable() {
-    panelEvents_.Release();
+    panelEvents_.Clear();
     if (!isClosing) CloseIt();
     // Hidden now: what is left of an animation would only touch a panel no one sees (or an
     // overlay that is not below it).
@@ -81,8 +82,8 @@ void TweenedPanel::OnDisable() {
 
 void TweenedPanel::OnDestroy() {
     isDestroyed = true;
-    panelEvents_.Release();
-    buttons_.Release();
+    panelEvents_.Clear();
+    buttons_.Clear();
     // Only this panel's own tweens: other panels may be animating right now.
     KillTweens();
 }

@@ -20,10 +20,10 @@
 #include <glm/glm.hpp>
 
 #include "shell/panels/AnimationAction.h"
-#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
@@ -102,6 +102,6 @@ private:
     engine::Ref<ScenePanelsManager> manager_;
     engine::Ref<engine::ui::CanvasGroup> overlayCanvasGroup_;
     engine::Ref<engine::ui::Button> overlayButton_;
-    ListenerBindings panelEvents_;  // the hubs, while enabled
-    ListenerBindings buttons_;      // close button and overlay, from the first frame on
+    engine::SubscriptionSet panelEvents_;  // the hubs, while enabled
+    engine::SubscriptionSet buttons_;      // close button and overlay, from the first frame on
 };

@@ -113,11 +113,115 @@ TEST(Subscription, SetReleasesAllAndMayBeClearedFromAListener) {
     EXPECT_FALSE(b.HasListeners());
 }
 
+TEST(Subscription, ReassignedOrResetFromItsListenerAndSafeAcrossAMoveOverAnEvent) {
+    Event<int> e;
+    int first = 0, second = 0;
+    Subscription s = e.Subscribe([&](int) { ++first; });
+    s = e.Subscribe([&](int) { ++second; });  // subscribing again replaces the earlier listener
+    e.Raise(1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(e.Count(), 1u);
+
+    Event<> once;
+    int calls = 0;
+    Subscription self;
+    self = once.Subscribe([&] {
+        ++calls;
+        self.Reset();  // a listener that drops itself while the event is being raised
+    });
+    once.Raise();
+    once.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(once.Count(), 0u);
+
+    // Both events hand out the same first token; moving one over the other drops the listeners of
+    // the overwritten event, whose handle must not remove the moved-in listener with that token.
+    Event<int> target, source;
+    int kept = 0;
+    Subscription overwritten = target.Subscribe([&](int) { ++first; });
+    Subscription movedIn = source.Subscribe([&](int v) { kept += v; });
+    target = std::move(source);
+    EXPECT_FALSE(overwritten.Active());
+    overwritten.Reset();
+    target.Raise(5);
+    EXPECT_EQ(kept, 5);
+    EXPECT_EQ(first, 0);
+    EXPECT_TRUE(movedIn.Active());
+    movedIn.Reset();
+    EXPECT_EQ(target.Count(), 0u);
+}
+
+TEST(Subscription, FollowsAMovedSerializedEvent) {
+    SerializedEvent<bool> e;
+    int calls = 0;
+    Subscription s = e.Subscribe([&](bool on) { calls += on ? 1 : 10; });
+    SerializedEvent<bool> moved = std::move(e);  // a content field moved into its component
+    moved.Invoke(true);
+    EXPECT_EQ(calls, 1);
+    s.Reset();
+    moved.Invoke(false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(moved.HasListeners());
+}
+
 namespace {
 struct Door : Component {
     std::string last;
 };
+
+// Two components of a scene: one owns an event, the other listens to it from its first frame.
+struct Emitter : Component {
+    Event<int> changed;
+};
+struct Listener : Component {
+    Emitter* source = nullptr;
+    int seen = 0;
+    Subscription link;
+    void Start() override { link = source->changed.Subscribe([this](int v) { seen += v; }); }
+};
 }  // namespace
+
+TEST(Subscription, ListenerAndEventOwnerMayLeaveTheSceneInAnyOrder) {
+    // 0: the listener goes first, 1: the event's owner goes first, 2: both in one frame
+    // (the listener created first), 3: both in one frame (the owner created first).
+    for (int order = 0; order < 4; ++order) {
+        SCOPED_TRACE(order);
+        World w;
+        GameObject* first = w.CreateObject("first");
+        GameObject* second = w.CreateObject("second");
+        GameObject* emitterObj = order == 3 ? first : second;
+        GameObject* listenerObj = order == 3 ? second : first;
+        auto* emitter = emitterObj->AddComponent<Emitter>();
+        auto* listener = listenerObj->AddComponent<Listener>();
+        listener->source = emitter;
+        w.Step(0.02f);
+        emitter->changed.Raise(2);
+        ASSERT_EQ(listener->seen, 2);
+        ASSERT_TRUE(listener->link.Active());
+
+        if (order == 0) {
+            Destroy(listenerObj);
+            w.Step(0.02f);
+            EXPECT_EQ(emitter->changed.Count(), 0u) << "the listener left with its component";
+            emitter->changed.Raise(1);
+        } else if (order == 1) {
+            Destroy(emitterObj);
+            w.Step(0.02f);
+            EXPECT_FALSE(listener->link.Active()) << "the event went with its owner";
+            listener->link.Reset();
+            EXPECT_EQ(listener->seen, 2);
+        } else {
+            // Either memory may go first; a handle that touched a freed event fails here under
+            // AddressSanitizer.
+            Destroy(listenerObj);
+            Destroy(emitterObj);
+            w.Step(0.02f);
+            EXPECT_EQ(w.FindObjectOfType<Emitter>(true), nullptr);
+            EXPECT_EQ(w.FindObjectOfType<Listener>(true), nullptr);
+        }
+    }
+}
 
 TEST(SerializedEvent, BindingsRunBeforeCodeListenersAndSkipMissingTargets) {
     World w;
