@@ -20,7 +20,7 @@ void PrivacyPolicyController::Start() {
     if (engine::ui::Button* b = policyButton.Get()) policyToken_ = b->onClick.AddListener([this] { OpenPrivacyPolicy(); });
     if (GoogleAdmobConsentHandler* h = consentHandler.Get())
         consentToken_ = h->OnConsentCompleted.Add([this] { OnConsentHandled(); });
-    ageToken_ = AgeVerification::OnAgeVerified.Add([this] { OnAgeGiven(); });
+    ageToken_ = AgeVerification::OnAgeVerified().Add([this] { OnAgeGiven(); });
     if (engine::ui::Button* b = english.Get()) enToken_ = b->onClick.AddListener([this] { SetEnglish(); });
     if (engine::ui::Button* b = hindi.Get()) hiToken_ = b->onClick.AddListener([this] { SetHindi(); });
     MarkLanguage(LanguageManager::CurrentOrStored() == ELanguage::English);
@@ -29,7 +29,7 @@ void PrivacyPolicyController::Start() {
 
 void PrivacyPolicyController::OnDestroy() {
     if (GoogleAdmobConsentHandler* h = consentHandler.Get()) h->OnConsentCompleted.Remove(consentToken_);
-    AgeVerification::OnAgeVerified.Remove(ageToken_);
+    AgeVerification::OnAgeVerified().Remove(ageToken_);
     if (engine::ui::Button* b = policyButton.Get()) b->onClick.RemoveListener(policyToken_);
     if (engine::ui::Button* b = english.Get()) b->onClick.RemoveListener(enToken_);
     if (engine::ui::Button* b = hindi.Get()) b->onClick.RemoveListener(hiToken_);

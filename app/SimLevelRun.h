@@ -132,7 +132,7 @@ private:
     bool continueWaiting_ = false;     // a pressed continue waits for its rewarded ad
     bool awaitingAd_ = false;          // its ad's outcome is still to come
     std::size_t continueEvent_ = 0;    // the "continue" event it answers
-    engine::EventToken rewardToken_ = engine::kNoToken;
+    engine::Subscription rewardSubscription_;
     double now_ = 0.0;  // time stamp of events raised now
     long long frames_ = 0;
     std::uint32_t seed_ = 0;  // of the traffic lights' first lamps

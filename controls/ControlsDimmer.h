@@ -33,5 +33,5 @@ private:
     bool paused_ = false;
     bool levelOver_ = false;
     ListenerBindings bindings_;
-    engine::EventToken pauseToken_ = engine::kNoToken;
+    engine::Subscription pauseSubscription_;
 };

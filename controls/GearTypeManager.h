@@ -24,6 +24,7 @@
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "shell/EGearType.h"
+#include "engine/core/Services.h"
 
 class GearTypeManager : public engine::Component {
 public:
@@ -31,9 +32,7 @@ public:
     engine::SerializedEvent<int> OnGearChanged;
 
     // The last gear notified by any manager.
-    static int CurrentIndex() { return _currentIndex; }
-    // Back to neutral (tests give every case a fresh start).
-    static void ResetForTests() { _currentIndex = 0; }
+    static int CurrentIndex() { return _currentIndex(); }
 
     void SetGearType(EGearType gearType);
     void NotifyGearChanged(int gear);
@@ -54,11 +53,17 @@ public:
 private:
     const GearTypeProfile* ProfileOf(EGearType gearType) const;
 
-    static inline int _currentIndex = 0;
+    static int& _currentIndex() { return engine::CurrentService<Shared>()._currentIndex; }
     GearTypeProfile _currentGear;
     struct Subscription {
         engine::Ref<GearValueGetter> lever;
         engine::EventToken token;
     };
     std::vector<Subscription> subscriptions_;
+
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Shared {
+        int _currentIndex = 0;
+    };
 };

@@ -20,7 +20,7 @@ void ControlUIShowComponent::Awake() {
     }
     if (auto* button = pauseButton->GetComponent<engine::ui::Button>())
         bindings_.Add(*button, button->onClick, [this] { Pause(); });
-    bindings_.Add(PanelsHandlerEvent::OnRequestExitPanelOpen, [this] { OnBackKeyWithNoPanelOpen(); });
+    bindings_.Add(PanelsHandlerEvent::OnRequestExitPanelOpen(), [this] { OnBackKeyWithNoPanelOpen(); });
 }
 
 void ControlUIShowComponent::Start() { SubscribeToLevel(); }

@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 
 class MusicPlayer : public engine::Component {
 public:
@@ -36,7 +37,7 @@ public:
     float fadeInDuration = 0.3f;                             // seconds of real time
     float fadeOutDuration = 0.3f;                            // seconds of real time
 
-    static MusicPlayer* Instance() { return instance_.Get(); }
+    static MusicPlayer* Instance() { return engine::FindServiceSlot<MusicPlayer>(); }
     engine::audio::AudioSource* source() const { return source_.Get(); }
     bool IsFading() const;
 
@@ -62,5 +63,4 @@ private:
     engine::audio::AudioClipPtr fadeTarget_;
     engine::EventToken sceneLoadedToken_ = engine::kNoToken;
     ListenerBindings settings_;
-    static inline engine::Ref<MusicPlayer> instance_;
 };

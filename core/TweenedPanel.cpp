@@ -31,9 +31,9 @@ void TweenedPanel::OnEnable() {
     if (!manager_) manager_ = ScenePanelsManager::GetInstance();
     if (!IgnorePanelController) {
         panelEvents_.Release();
-        panelEvents_.Add(PanelsHandlerEvent::RequestPanelClose, [this](int i) { CloseThisPanel(i); });
-        panelEvents_.Add(PanelsHandlerEvent::OnForceCLoseAllPanels, [this] { ForceCloseThePanel(); });
-        panelEvents_.Add(PanelsHandlerEvent::SceneIsBeingChangedEvent, [this] { isSceneChanging = true; });
+        panelEvents_.Add(PanelsHandlerEvent::RequestPanelClose(), [this](int i) { CloseThisPanel(i); });
+        panelEvents_.Add(PanelsHandlerEvent::OnForceCLoseAllPanels(), [this] { ForceCloseThePanel(); });
+        panelEvents_.Add(PanelsHandlerEvent::SceneIsBeingChangedEvent(), [this] { isSceneChanging = true; });
     }
     isSceneChanging = false;
     isClosing = false;
@@ -117,7 +117,7 @@ void TweenedPanel::ClosedWithButtonClick() {
 void TweenedPanel::CloseIt() {
     if (isClosing) return;
     isClosing = true;
-    if (!IgnorePanelController && index != kNoIndex) PanelsHandlerEvent::InformPanelClose.Raise(index);
+    if (!IgnorePanelController && index != kNoIndex) PanelsHandlerEvent::InformPanelClose().Raise(index);
     if (!isSceneChanging && closedWithButton && isActiveAndEnabled())
         PlayAnimation(false);
     else

@@ -35,7 +35,7 @@ void VehicleSound::Start() {
     }
     paused_ = GameManager::IsGamePaused();
     settingsToken_ = GameSetting::SettingsSave().onValueChanged.Add([this] { HandleSettingChanged(); });
-    pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) { HandleGamePaused(paused); });
+    pauseSubscription_ = GameManager::OnGamePaused().Subscribe([this](bool paused) { HandleGamePaused(paused); });
     started_ = true;
     HandleSettingChanged();
 }
@@ -43,7 +43,7 @@ void VehicleSound::Start() {
 void VehicleSound::OnDestroy() {
     if (!started_) return;
     GameSetting::SettingsSave().onValueChanged.Remove(settingsToken_);
-    GameManager::OnGamePaused.RemoveListener(pauseToken_);
+    pauseSubscription_.Reset();
     if (CarController* car = car_.Get()) {
         car->OnStartEngineAction.Remove(startToken_);
         car->OnStopEngineAction.Remove(stopToken_);

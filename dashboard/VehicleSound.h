@@ -49,7 +49,7 @@ private:
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> _playerGameManager;
     engine::Ref<CarController> car_;
     engine::EventToken settingsToken_ = engine::kNoToken;
-    engine::EventToken pauseToken_ = engine::kNoToken;
+    engine::Subscription pauseSubscription_;
     engine::EventToken startToken_ = engine::kNoToken;
     engine::EventToken stopToken_ = engine::kNoToken;
     bool paused_ = false;

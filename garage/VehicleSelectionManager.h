@@ -17,6 +17,7 @@
 #include "engine/core/Reflection.h"
 #include "garage/VehicleItemProfile.h"
 #include "progression/ISelectedVehicleSource.h"
+#include "engine/core/Services.h"
 
 class VehicleSelectionManager : public engine::Component, public Script::LicenseLevel::ISelectedVehicleSource {
 public:
@@ -28,8 +29,7 @@ public:
     VehicleItemProfile* selectedVehicleItemProfile = nullptr;
     engine::Event<const VehicleItemProfile&> onVehicleSelected;
 
-    static VehicleSelectionManager* GetInstance() { return instance_.Get(); }
-    static void ResetForTests() { instance_.Reset(); }
+    static VehicleSelectionManager* GetInstance() { return instance_().Get(); }
     // The vehicleName stored by the last SelectVehicle ("" when none).
     static std::string StoredChoice();
     // The prefab of the stored choice, looked up among the vehicle records under assets/vehicles
@@ -51,5 +51,11 @@ public:
 
 private:
     void Select(VehicleItemProfile& profile);
-    static inline engine::Ref<VehicleSelectionManager> instance_;
+    static engine::Ref<VehicleSelectionManager>& instance_() { return engine::CurrentService<Registered>().instance_; }
+
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Registered {
+        engine::Ref<VehicleSelectionManager> instance_;
+    };
 };

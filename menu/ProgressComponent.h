@@ -8,10 +8,10 @@
 //                   shown if there is one, and — unless the scene being left is one of
 //                   loadingSkipLevels — the panel is shown and the bar starts, full after
 //                   timeToLoad seconds;
-//   scene loaded    timeToLoad seconds later the panel is hidden and onLoadingPanelDeactivate
+//   scene loaded    timeToLoad seconds later the panel is hidden and onLoadingPanelDeactivate()
 //                   raised (also after loads that showed no panel).
 // While it runs, the bar advances by speed x real frame time (so it moves during a paused game),
-// the label shows the bar x 100 truncated and " %", and when full it raises onLoadingComplete.
+// the label shows the bar x 100 truncated and " %", and when full it raises onLoadingComplete().
 
 #include <string>
 #include <vector>
@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Services.h"
 
 class SceneLoader;
 
@@ -39,8 +40,8 @@ public:
     bool followSceneLoader = true;
 
     // A bar has filled / a panel was hidden after a load.
-    static inline engine::Event<> onLoadingComplete;
-    static inline engine::Event<> onLoadingPanelDeactivate;
+    static engine::Event<>& onLoadingComplete() { return engine::CurrentService<Hub>().onLoadingComplete; }
+    static engine::Event<>& onLoadingPanelDeactivate() { return engine::CurrentService<Hub>().onLoadingPanelDeactivate; }
 
     bool isLoading() const { return loading_; }
     float speed() const { return speed_; }
@@ -58,9 +59,6 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Drops the static listeners (tests give every case a fresh world).
-    static void ResetForTests();
-
     static void Describe(engine::Fields<ProgressComponent>& f);
 
 private:
@@ -74,4 +72,11 @@ private:
     engine::Ref<SceneLoader> loader_;
     engine::EventToken requestedToken_ = engine::kNoToken;
     engine::EventToken loadedToken_ = engine::kNoToken;
+
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<> onLoadingComplete;
+        engine::Event<> onLoadingPanelDeactivate;
+    };
 };

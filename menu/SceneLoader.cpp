@@ -23,12 +23,12 @@ void SceneLoader::OnCreated() {
 }
 
 void SceneLoader::Start() {
-    isQuitting = false;
-    isLoading = false;
+    isQuitting() = false;
+    isLoading() = false;
     engine::World& world = gameObject().world();
     // A run that starts in some other scene than the splash (a level opened from the command
     // line) restarts that scene, not the splash.
-    if (const int active = world.activeScene().buildIndex; active >= 0) currentSceneIndex = active;
+    if (const int active = world.activeScene().buildIndex; active >= 0) currentSceneIndex() = active;
     loadedToken_ =
         world.sceneLoaded.Add([this](engine::Scene& s, engine::LoadSceneMode) { HandleSceneLoaded(s); });
     unloadedToken_ = world.sceneUnloaded.Add([this](engine::Scene& s) { HandleSceneUnloaded(s); });
@@ -50,10 +50,10 @@ void SceneLoader::Unsubscribe() {
 
 void SceneLoader::RequestSceneLoad(int index, bool loadingPanel) {
     engine::Log::Info("I am loading new scene ......");
-    if (index == requestedSceneIndex_ || isLoading) return;
+    if (index == requestedSceneIndex_ || isLoading()) return;
     requestedSceneIndex_ = index;
     loadingScreenRequested_ = loadingPanel;
-    isLoading = true;
+    isLoading() = true;
     loadPending_ = true;
     requestFrame_ = gameObject().world().frameCount();
 }
@@ -74,7 +74,7 @@ void SceneLoader::LoadScene(int index) {
             "SceneLoader: there is no scene with build index {} (the build list has {} scenes)", index,
             world.buildList().size());
         if (requestedSceneIndex_ == index) requestedSceneIndex_ = -1;
-        isLoading = false;
+        isLoading() = false;
         loadingScreenRequested_ = false;
         return;
     }
@@ -83,15 +83,15 @@ void SceneLoader::LoadScene(int index) {
         loadingScreenRequested_ = false;
     }
     // Pop-up panels closing from now on hide at once instead of animating out of a dying scene.
-    PanelsHandlerEvent::SceneIsBeingChangedEvent.Raise();
+    PanelsHandlerEvent::SceneIsBeingChangedEvent().Raise();
     world.LoadScene(index, engine::LoadSceneMode::Single);
 }
 
 void SceneLoader::HandleSceneLoaded(engine::Scene& scene) {
     if (scene.buildIndex == requestedSceneIndex_) requestedSceneIndex_ = -1;
-    isQuitting = false;
-    isLoading = false;
-    currentSceneIndex = scene.buildIndex;
+    isQuitting() = false;
+    isLoading() = false;
+    currentSceneIndex() = scene.buildIndex;
     onSceneLoaded.Raise(scene.buildIndex);
     engine::Log::Info("scene loaded : {}", scene.name);
 }
@@ -101,13 +101,13 @@ void SceneLoader::HandleSceneUnloaded(engine::Scene& scene) {
 }
 
 void SceneLoader::RestartGame() {
-    RequestSceneLoad(currentSceneIndex, true);
+    RequestSceneLoad(currentSceneIndex(), true);
     OnGameRestarted.Raise();
 }
 
 void SceneLoader::QuitGame() {
-    if (isQuitting) return;
-    isQuitting = true;
+    if (isQuitting()) return;
+    isQuitting() = true;
     OnGameQuitRequested.Raise();
     RequestSceneLoad(SceneConstants::MainMenu, true);
 }
@@ -116,14 +116,6 @@ void SceneLoader::ReturnToLevelSelection() {
     MainMenuCommunicator::SetPanelToLoad(EUIName::LevelSelection);
     MainMenuCommunicator::LaskUnlockedLevel = true;
     RequestSceneLoad(SceneConstants::MainMenu, true);
-}
-
-void SceneLoader::ResetStaticsForTests() {
-    ResetForTests();
-    isQuitting = false;
-    isLoading = false;
-    currentSceneIndex = 0;
-    ResultScreenExits::SetSceneRequest({});
 }
 
 void SceneLoader::Describe(engine::Fields<SceneLoader>& f) {

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Services.h"
 
 namespace Script::LicenseLevel {
 
@@ -21,8 +22,7 @@ public:
     // A designer's override, applied by SetIndex.
     int index = 0;
 
-    static LevelSetter* GetInstance() { return instance_.Get(); }
-    static void ResetForTests() { instance_.Reset(); }
+    static LevelSetter* GetInstance() { return engine::FindServiceSlot<LevelSetter>(); }
 
     // receivedLevelID = index.
     void SetIndex() { receivedLevelID = index; }
@@ -33,7 +33,6 @@ public:
     static void Describe(engine::Fields<LevelSetter>& f);
 
 private:
-    static inline engine::Ref<LevelSetter> instance_;
 };
 
 }  // namespace Script::LicenseLevel

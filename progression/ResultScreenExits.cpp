@@ -17,7 +17,7 @@ bool ResultScreenExits::LoadLevelScene(const LicenseLevelDataScriptable& level) 
                            level.levelName, level.sceneToLoad);
         return false;
     }
-    if (request_ && request_(level.sceneToLoad)) return true;
+    if (request_() && request_()(level.sceneToLoad)) return true;
     return static_cast<bool>(world.LoadScene(level.sceneToLoad));
 }
 
@@ -25,7 +25,7 @@ bool ResultScreenExits::LoadLevelSelection() {
     MenuHandOver::UIViewToLoad = MenuHandOver::kLevelSelectionView;
     const auto& list = engine::World::Get().buildList();
     const auto menu = std::find(list.begin(), list.end(), KelmoConstants::SceneNames::MainScene);
-    if (request_ && menu != list.end() && request_(static_cast<int>(menu - list.begin()))) return true;
+    if (request_() && menu != list.end() && request_()(static_cast<int>(menu - list.begin()))) return true;
     return static_cast<bool>(engine::World::Get().LoadScene(KelmoConstants::SceneNames::MainScene));
 }
 

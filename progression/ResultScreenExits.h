@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "progression/LicenseLevelDataScriptable.h"
+#include "engine/core/Services.h"
 
 namespace Script::LicenseLevel {
 
@@ -23,8 +24,8 @@ public:
     // is gone), and the paths without it are taken.
     using SceneRequest = std::function<bool(int buildIndex)>;
     // Installs (or, with an empty function, removes) the scene loader's request.
-    static void SetSceneRequest(SceneRequest request) { request_ = std::move(request); }
-    static bool HasSceneRequest() { return static_cast<bool>(request_); }
+    static void SetSceneRequest(SceneRequest request) { request_() = std::move(request); }
+    static bool HasSceneRequest() { return static_cast<bool>(request_()); }
 
     // Loads the scene that plays `level`; false (logged) when there is no such scene.
     static bool LoadLevelScene(const LicenseLevelDataScriptable& level);
@@ -32,7 +33,13 @@ public:
     static bool LoadLevelSelection();
 
 private:
-    static inline SceneRequest request_;
+    static SceneRequest& request_() { return engine::CurrentService<Pending>().request_; }
+
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Pending {
+        SceneRequest request_;
+    };
 };
 
 }  // namespace Script::LicenseLevel

@@ -9,7 +9,7 @@
 #include "shell/SaveKeys.h"
 
 void ReviewDemo::Start() {
-    bindings_.Add(ReviewAsker::TestEventForUI, [this] { Refresh(); });
+    bindings_.Add(ReviewAsker::TestEventForUI(), [this] { Refresh(); });
     Refresh();
 }
 

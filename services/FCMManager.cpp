@@ -38,13 +38,13 @@ FCMManager::FCMManager() = default;
 FCMManager::~FCMManager() { *alive_ = false; }
 
 FCMManager* FCMManager::GetInstance() {
-    if (FCMManager* m = instance_.Get()) return m;
+    if (FCMManager* m = instance_().Get()) return m;
     engine::World* world = engine::World::Current();
     return world ? world->FindObjectOfType<FCMManager>() : nullptr;
 }
 
 void FCMManager::Start() {
-    instance_ = this;
+    instance_() = this;
     FirebaseInit* firebase = FirebaseInit::GetInstance();
     if (!firebase) {
         PrintLog::Warning("FCMManager: no FirebaseInit in the scene; push messaging stays off");
@@ -271,7 +271,7 @@ void FCMManager::OnDestroy() {
         firebase->OnFirebaseInitialized.RemoveListener(firebaseToken_);
     if (services::OnlineServices* s = services::OnlineServices::Find(gameObject().world()); s && tokenToken_ != engine::kNoToken)
         s->messaging().TokenReceived.Remove(tokenToken_);
-    if (instance_.Get() == this) instance_ = nullptr;
+    if (instance_().Get() == this) instance_() = nullptr;
 }
 
 ZEN_COMPONENT(FCMManager);

@@ -22,6 +22,7 @@
 #include "engine/core/Routine.h"
 #include "engine/net/HttpRequest.h"
 #include "services/NotificationData.h"
+#include "engine/core/Services.h"
 
 class CountDownTimer;
 
@@ -66,7 +67,7 @@ private:
     engine::Routine ERegister(std::string token);
     void StopRegistration();
 
-    static inline engine::Ref<FCMManager> instance_;
+    static engine::Ref<FCMManager>& instance_() { return engine::CurrentService<Registered>().instance_; }
     bool initialised_ = false;
     std::array<bool, 2> on_{true, true};
     bool changeInProgress_ = false;
@@ -76,4 +77,10 @@ private:
     engine::net::RequestId request_ = engine::net::kNoRequest;
     engine::EventToken firebaseToken_ = engine::kNoToken, tokenToken_ = engine::kNoToken;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Registered {
+        engine::Ref<FCMManager> instance_;
+    };
 };

@@ -4,7 +4,7 @@
 //
 // StartActions() (once): the remote-configuration object (authored inactive, so nothing of it
 // runs before consent) is activated, FirebaseInit::Initialize() runs, and five seconds later
-// (real time) OnAdControllerStart is raised: the hook the ad controller starts from.
+// (real time) OnAdControllerStart() is raised: the hook the ad controller starts from.
 //
 // Until the consent flow calls StartActions() itself, the stored consent flag ("consent" = 1)
 // stands in for it: on its first frame the starter runs StartActions() when the flag is set, and
@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +29,7 @@ public:
     engine::Ref<engine::GameObject> remoteConfigObject;  ///< activated at StartActions
 
     // Raised once, five seconds after StartActions.
-    static inline engine::Event<> OnAdControllerStart;
+    static engine::Event<>& OnAdControllerStart() { return engine::CurrentService<Hub>().OnAdControllerStart; }
 
     void StartActions();
     bool started() const { return started_; }
@@ -39,4 +40,10 @@ public:
 private:
     engine::Routine EStartAdController();
     bool started_ = false;
+
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<> OnAdControllerStart;
+    };
 };

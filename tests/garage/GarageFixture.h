@@ -33,10 +33,6 @@ protected:
     }
     static void ResetServices() {
         GameSetting::Reset();
-        LanguageManager::ResetForTests();
-        VehicleSelectionManager::ResetForTests();
-        VehicleColorUpdater::ResetForTests();
-        InventoryManager::ResetForTests();
     }
     // Opens the garage (a new world: everything but the store starts afresh).
     void Open() {
