@@ -66,11 +66,21 @@ public:
     bool CanShowBannerAd = false;
 
     // Static events (main thread).
-    static engine::Event<>& OnInterstitialAdOpened() { return engine::CurrentService<Hub>().OnInterstitialAdOpened; }
-    static engine::Event<std::string>& OnInterstitialAdFailedToLoad() { return engine::CurrentService<Hub>().OnInterstitialAdFailedToLoad; }
-    static engine::Event<std::string>& OnInterstitialAdFailedToShow() { return engine::CurrentService<Hub>().OnInterstitialAdFailedToShow; }
-    static engine::Event<bool>& OnInterstitialAdClosed() { return engine::CurrentService<Hub>().OnInterstitialAdClosed; }
-    static engine::Event<bool>& OnRewardAdsViewedSuccessfully() { return engine::CurrentService<Hub>().OnRewardAdsViewedSuccessfully; }
+    static engine::Event<>& OnInterstitialAdOpened() {
+        return engine::CurrentService<Hub>().OnInterstitialAdOpened;
+    }
+    static engine::Event<std::string>& OnInterstitialAdFailedToLoad() {
+        return engine::CurrentService<Hub>().OnInterstitialAdFailedToLoad;
+    }
+    static engine::Event<std::string>& OnInterstitialAdFailedToShow() {
+        return engine::CurrentService<Hub>().OnInterstitialAdFailedToShow;
+    }
+    static engine::Event<bool>& OnInterstitialAdClosed() {
+        return engine::CurrentService<Hub>().OnInterstitialAdClosed;
+    }
+    static engine::Event<bool>& OnRewardAdsViewedSuccessfully() {
+        return engine::CurrentService<Hub>().OnRewardAdsViewedSuccessfully;
+    }
     engine::Event<bool> OnRewardAdsAvailableToView;
 
     // The registered controller, or the one in the loaded scenes (then registered).
@@ -189,7 +199,6 @@ private:
     engine::Subscription remoteSubscription_;
     engine::Subscription startSubscription_;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<> OnInterstitialAdOpened;

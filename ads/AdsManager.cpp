@@ -13,7 +13,8 @@ namespace GamePackages::Ads {
 void AdsManager::Awake() {
     if (auto& r = gameObject().world().services().Get<Registered>(); !r.Instance) r.Instance = this;
     // The failed panel's continue listens here: a rewarded ad watched (or not) to the end.
-    watchedSubscription_ = AdsController::OnRewardAdsViewedSuccessfully().Subscribe([this](bool watched) { rewardedWatched_.Raise(watched); });
+    watchedSubscription_ = AdsController::OnRewardAdsViewedSuccessfully().Subscribe(
+        [this](bool watched) { rewardedWatched_.Raise(watched); });
 }
 
 void AdsManager::OnDestroy() {
@@ -114,7 +115,8 @@ void AdsManager::AfterInterstitial(const std::function<void()>& request, std::fu
         call();
     };
     pending->closed = AdsController::OnInterstitialAdClosed().Subscribe([finish](bool) { finish(); });
-    pending->failed = AdsController::OnInterstitialAdFailedToLoad().Subscribe([finish](std::string) { finish(); });
+    pending->failed =
+        AdsController::OnInterstitialAdFailedToLoad().Subscribe([finish](std::string) { finish(); });
     pending->refused = onFailedToLoadAd.Subscribe([finish](bool) { finish(); });
     request();
 }

@@ -16,9 +16,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Services.h"
 #include "progression/IResultScreenAds.h"
 #include "selection/ILevelSelectionAds.h"
-#include "engine/core/Services.h"
 
 namespace GamePackages::Ads {
 
@@ -78,7 +78,6 @@ private:
     engine::Event<bool> rewardedWatched_;
     engine::Subscription watchedSubscription_;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Registered {
         AdsManager* Instance = nullptr;

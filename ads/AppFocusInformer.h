@@ -20,7 +20,9 @@ enum class AppFocusStatus { ForeGround = 0, BackGround = 1 };
 class AppFocusInformer : public engine::Component {
 public:
     static constexpr const char* kKey = "Key_last_disconnect_time";
-    static engine::Event<AppFocusStatus>& OnApplicationFocusChanged() { return engine::CurrentService<Hub>().OnApplicationFocusChanged; }
+    static engine::Event<AppFocusStatus>& OnApplicationFocusChanged() {
+        return engine::CurrentService<Hub>().OnApplicationFocusChanged;
+    }
 
     bool RefreshEachSession = true;
     int MinTimeToBeAway = 5;  ///< s
@@ -35,7 +37,6 @@ private:
     bool outOfFocus_ = false;
     float runningTime_ = 0, lastTime_ = 0;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<AppFocusStatus> OnApplicationFocusChanged;

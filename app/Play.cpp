@@ -115,7 +115,8 @@ int RunPlay(const PlayOptions& options) {
     UiGlRelease uiRelease;
     engine::FrameLoop loop(window, world);
     // The main menu's "Quit" ends the frame loop; the game then stores what it keeps and closes.
-    const engine::Subscription quitRequest = ApplicationExit::requested().Subscribe([&loop] { loop.RequestQuit(); });
+    const engine::Subscription quitRequest =
+        ApplicationExit::requested().Subscribe([&loop] { loop.RequestQuit(); });
     loop.frameDrawn.Add([&] {
         const glm::ivec2 size = window.drawableSize();
         engine::ui::DrawUi(world, size.x, size.y);

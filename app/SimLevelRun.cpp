@@ -473,16 +473,17 @@ void SimLevelRun::Listen(engine::World& world) {
         });
     }
     rewardSubscription_.Reset();
-    rewardSubscription_ = GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully().Subscribe([this](bool watched) {
-        if (!awaitingAd_) return;
-        awaitingAd_ = false;  // (the report's "ads" section counts the ads)
-        if (!continueWaiting_) return;  // the reset came with it
-        continueWaiting_ = false;
-        continuesLeft_ = 0;
-        events_[continueEvent_]["accepted"] = false;
-        events_[continueEvent_]["reason"] =
-            watched ? "the continue did not reset the level" : "the rewarded ad was not watched to the end";
-    });
+    rewardSubscription_ =
+        GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully().Subscribe([this](bool watched) {
+            if (!awaitingAd_) return;
+            awaitingAd_ = false;            // (the report's "ads" section counts the ads)
+            if (!continueWaiting_) return;  // the reset came with it
+            continueWaiting_ = false;
+            continuesLeft_ = 0;
+            events_[continueEvent_]["accepted"] = false;
+            events_[continueEvent_]["reason"] = watched ? "the continue did not reset the level"
+                                                        : "the rewarded ad was not watched to the end";
+        });
     if (GameEvent* events = GameEvent::Instance()) {
         events->onResetLevelEvent.Add([this, &world] {
             resetSeen_ = true;

@@ -30,7 +30,8 @@ void ThirdPersonCameraDistanceChange::Start() {
     CameraController* cam = Camera();
     const CameraPreset* preset = cam ? cam->ActivePreset() : nullptr;
     applying_ = !cam || !preset || preset->PresetName == presetToApplyAnimation;
-    viewSubscription_ = GameManager::OnCameraViewChanged().Subscribe([this](int index) { HandleViewChanged(index); });
+    viewSubscription_ =
+        GameManager::OnCameraViewChanged().Subscribe([this](int index) { HandleViewChanged(index); });
 }
 
 void ThirdPersonCameraDistanceChange::OnDestroy() {

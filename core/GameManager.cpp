@@ -6,7 +6,8 @@
 void GameManager::Pause(bool paused) {
     // The paused flag and its listeners belong to the world being paused.
     if (!engine::World::Current()) {
-        engine::Log::Warning("GameManager.Pause({}): no world is running, so there is nothing to pause", paused);
+        engine::Log::Warning("GameManager.Pause({}): no world is running, so there is nothing to pause",
+                             paused);
         return;
     }
     engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
@@ -14,4 +15,6 @@ void GameManager::Pause(bool paused) {
     OnGamePaused().Invoke(paused);
 }
 
-void GameManager::NotifyCameraViewChanged(int preset) { OnCameraViewChanged().Raise(preset); }
+void GameManager::NotifyCameraViewChanged(int preset) {
+    OnCameraViewChanged().Raise(preset);
+}

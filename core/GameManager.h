@@ -20,9 +20,13 @@ public:
         return hub && hub->isGamePaused_;
     }
     // Raised by Pause with the new paused state.
-    static engine::SerializedEvent<bool>& OnGamePaused() { return engine::CurrentService<Hub>().OnGamePaused; }
+    static engine::SerializedEvent<bool>& OnGamePaused() {
+        return engine::CurrentService<Hub>().OnGamePaused;
+    }
     // Raised with the new active camera preset index whenever the camera changes its view.
-    static engine::Event<int>& OnCameraViewChanged() { return engine::CurrentService<Hub>().OnCameraViewChanged; }
+    static engine::Event<int>& OnCameraViewChanged() {
+        return engine::CurrentService<Hub>().OnCameraViewChanged;
+    }
 
     // Stops game time (time scale 0) or lets it run again (time scale 1), then announces it.
     static void Pause(bool paused);

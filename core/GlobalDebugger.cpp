@@ -4,7 +4,8 @@
 #include "engine/core/Log.h"
 
 void GlobalDebugger::Start() {
-    subscription_ = onLogCall().Subscribe([this](const std::string& text, ELogType type) { Forward(text, type); });
+    subscription_ =
+        onLogCall().Subscribe([this](const std::string& text, ELogType type) { Forward(text, type); });
 }
 
 void GlobalDebugger::OnDestroy() {

@@ -12,7 +12,9 @@
 
 class GlobalDebugger : public Singleton<GlobalDebugger> {
 public:
-    static engine::Event<std::string, ELogType>& onLogCall() { return engine::CurrentService<Hub>().onLogCall; }
+    static engine::Event<std::string, ELogType>& onLogCall() {
+        return engine::CurrentService<Hub>().onLogCall;
+    }
 
     bool useLog = false;
 
@@ -26,7 +28,6 @@ private:
 
     engine::Subscription subscription_;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<std::string, ELogType> onLogCall;

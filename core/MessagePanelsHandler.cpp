@@ -7,7 +7,8 @@
 MessagePanelsHandler* MessagePanelsHandler::GetInstance() {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
-    engine::Ref<MessagePanelsHandler>& instance = world->services().Get<engine::ServiceSlot<MessagePanelsHandler>>().instance;
+    engine::Ref<MessagePanelsHandler>& instance =
+        world->services().Get<engine::ServiceSlot<MessagePanelsHandler>>().instance;
     if (MessagePanelsHandler* h = instance.Get(); h && !h->IsBeingDestroyed()) return h;
     instance = world->FindObjectOfType<MessagePanelsHandler>(true);
     return instance.Get();

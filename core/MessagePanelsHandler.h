@@ -9,8 +9,8 @@
 #include "core/PanelMessageDto.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Services.h"
 
@@ -21,7 +21,9 @@ public:
     std::string adConfirmationDialog;
 
     // (record, template prefab name)
-    static engine::Event<std::shared_ptr<const PanelMessageDto>, std::string>& OnMessageToViewObtained() { return engine::CurrentService<Hub>().OnMessageToViewObtained; }
+    static engine::Event<std::shared_ptr<const PanelMessageDto>, std::string>& OnMessageToViewObtained() {
+        return engine::CurrentService<Hub>().OnMessageToViewObtained;
+    }
 
     // The handler of the loaded scenes, or nullptr.
     static MessagePanelsHandler* GetInstance();
@@ -33,7 +35,6 @@ public:
     static void Describe(engine::Fields<MessagePanelsHandler>& f);
 
 private:
-
 private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {

@@ -12,18 +12,28 @@ public:
     PanelsHandlerEvent() = delete;
 
     // The exit ("quit the game?") panel was shown (true) or hidden (false).
-    static engine::Event<bool>& ExitPanelOpenStatusEvent() { return engine::CurrentService<Hub>().ExitPanelOpenStatusEvent; }
+    static engine::Event<bool>& ExitPanelOpenStatusEvent() {
+        return engine::CurrentService<Hub>().ExitPanelOpenStatusEvent;
+    }
     // A panel with this index has started closing.
     static engine::Event<int>& InformPanelClose() { return engine::CurrentService<Hub>().InformPanelClose; }
     // The panel with this index is asked to close (the back-key path).
     static engine::Event<int>& RequestPanelClose() { return engine::CurrentService<Hub>().RequestPanelClose; }
     // A scene load has started: panels closing from now on hide at once.
-    static engine::Event<>& SceneIsBeingChangedEvent() { return engine::CurrentService<Hub>().SceneIsBeingChangedEvent; }
+    static engine::Event<>& SceneIsBeingChangedEvent() {
+        return engine::CurrentService<Hub>().SceneIsBeingChangedEvent;
+    }
     // Every open panel closes at once, without animation.
-    static engine::Event<>& OnForceCLoseAllPanels() { return engine::CurrentService<Hub>().OnForceCLoseAllPanels; }
+    static engine::Event<>& OnForceCLoseAllPanels() {
+        return engine::CurrentService<Hub>().OnForceCLoseAllPanels;
+    }
     // The back key was pressed with no panel open: the exit panel should be offered.
-    static engine::Event<>& OnRequestExitPanelOpen() { return engine::CurrentService<Hub>().OnRequestExitPanelOpen; }
-    static engine::Event<bool>& OnFriendsPanelOpen() { return engine::CurrentService<Hub>().OnFriendsPanelOpen; }
+    static engine::Event<>& OnRequestExitPanelOpen() {
+        return engine::CurrentService<Hub>().OnRequestExitPanelOpen;
+    }
+    static engine::Event<bool>& OnFriendsPanelOpen() {
+        return engine::CurrentService<Hub>().OnFriendsPanelOpen;
+    }
 
 private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).

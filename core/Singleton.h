@@ -18,8 +18,8 @@
 //   static void Describe(engine::Fields<GameEvent>& f) { Singleton::Describe(f); f(...); }
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReflectionFwd.h"
 #include "engine/core/World.h"
 
 template <typename T>

@@ -16,8 +16,10 @@ std::string SpeedUIUpdater::FormatSpeed(int speed, EnumMeasurementSystem unit) {
 }
 
 void SpeedUIUpdater::Awake() {
-    viewSubscription_ = GameManager::OnCameraViewChanged().Subscribe([this](int index) { HandleCameraViewChanged(index); });
-    pauseSubscription_ = GameManager::OnGamePaused().Subscribe([this](bool paused) { HandleGamePaused(paused); });
+    viewSubscription_ =
+        GameManager::OnCameraViewChanged().Subscribe([this](int index) { HandleCameraViewChanged(index); });
+    pauseSubscription_ =
+        GameManager::OnGamePaused().Subscribe([this](bool paused) { HandleGamePaused(paused); });
 }
 
 void SpeedUIUpdater::Start() {

@@ -35,7 +35,8 @@ void VehicleSound::Start() {
     }
     paused_ = GameManager::IsGamePaused();
     settingsToken_ = GameSetting::SettingsSave().onValueChanged.Add([this] { HandleSettingChanged(); });
-    pauseSubscription_ = GameManager::OnGamePaused().Subscribe([this](bool paused) { HandleGamePaused(paused); });
+    pauseSubscription_ =
+        GameManager::OnGamePaused().Subscribe([this](bool paused) { HandleGamePaused(paused); });
     started_ = true;
     HandleSettingChanged();
 }

@@ -28,12 +28,15 @@ const std::vector<CurrencyData>& Currency::CurrencyDatas() {
     return starting;
 }
 
-CurrencyController* Currency::Controller() { return CurrentController(); }
+CurrencyController* Currency::Controller() {
+    return CurrentController();
+}
 
 void Currency::Init() {
     engine::Services* services = engine::Services::Current();
     if (!services) {
-        engine::Log::Error("Currency::Init: no world is running; the currency service belongs to a world, create one first");
+        engine::Log::Error(
+            "Currency::Init: no world is running; the currency service belongs to a world, create one first");
         return;
     }
     CurrencyService& service = services->Get<CurrencyService>();
@@ -46,7 +49,9 @@ void Currency::Init() {
     service.controller = std::move(controller);
 }
 
-bool Currency::IsInitialized() { return CurrentController() != nullptr; }
+bool Currency::IsInitialized() {
+    return CurrentController() != nullptr;
+}
 
 float Currency::GetCurrency(ECurrencyType type) {
     CurrencyController* c = Controller();

@@ -14,7 +14,10 @@ public:
     static engine::Event<>& requested() { return engine::CurrentService<Hub>().requested; }
 
     static void Request();
-    static bool WasRequested() { return wasRequested_(); }
+    static bool WasRequested() {
+        const Hub* hub = engine::FindCurrentService<Hub>();
+        return hub && hub->wasRequested_;
+    }
 
     void Quit() { Request(); }
 
@@ -23,7 +26,6 @@ public:
 private:
     static bool& wasRequested_() { return engine::CurrentService<Hub>().wasRequested_; }
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<> requested;

@@ -18,13 +18,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Services.h"
 
 class SceneLoader;
 
@@ -41,7 +41,9 @@ public:
 
     // A bar has filled / a panel was hidden after a load.
     static engine::Event<>& onLoadingComplete() { return engine::CurrentService<Hub>().onLoadingComplete; }
-    static engine::Event<>& onLoadingPanelDeactivate() { return engine::CurrentService<Hub>().onLoadingPanelDeactivate; }
+    static engine::Event<>& onLoadingPanelDeactivate() {
+        return engine::CurrentService<Hub>().onLoadingPanelDeactivate;
+    }
 
     bool isLoading() const { return loading_; }
     float speed() const { return speed_; }
@@ -73,7 +75,6 @@ private:
     engine::EventToken requestedToken_ = engine::kNoToken;
     engine::EventToken loadedToken_ = engine::kNoToken;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<> onLoadingComplete;

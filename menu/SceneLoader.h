@@ -81,7 +81,6 @@ private:
     engine::EventToken loadedToken_ = engine::kNoToken;
     engine::EventToken unloadedToken_ = engine::kNoToken;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Flags {
         bool isQuitting = false;

@@ -8,8 +8,8 @@
 
 #include "core/ILevelIdSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Services.h"
 

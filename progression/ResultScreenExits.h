@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "progression/LicenseLevelDataScriptable.h"
 #include "engine/core/Services.h"
+#include "progression/LicenseLevelDataScriptable.h"
 
 namespace Script::LicenseLevel {
 
@@ -25,7 +25,10 @@ public:
     using SceneRequest = std::function<bool(int buildIndex)>;
     // Installs (or, with an empty function, removes) the scene loader's request.
     static void SetSceneRequest(SceneRequest request) { request_() = std::move(request); }
-    static bool HasSceneRequest() { return static_cast<bool>(request_()); }
+    static bool HasSceneRequest() {
+        const Pending* p = engine::FindCurrentService<Pending>();
+        return p && static_cast<bool>(p->request_);
+    }
 
     // Loads the scene that plays `level`; false (logged) when there is no such scene.
     static bool LoadLevelScene(const LicenseLevelDataScriptable& level);
@@ -35,7 +38,6 @@ public:
 private:
     static SceneRequest& request_() { return engine::CurrentService<Pending>().request_; }
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Pending {
         SceneRequest request_;

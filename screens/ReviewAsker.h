@@ -49,7 +49,6 @@ private:
     bool limitReached_ = false;
     ListenerBindings bindings_;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<> TestEventForUI;

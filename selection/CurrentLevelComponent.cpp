@@ -9,7 +9,8 @@ namespace Script::LicenseLevel {
 
 void CurrentLevelComponent::OnEnable() {
     if (!panelSubscription_)
-        panelSubscription_ = ProgressComponent::onLoadingPanelDeactivate().Subscribe([this] { ScrollToCurrentLevel(); });
+        panelSubscription_ =
+            ProgressComponent::onLoadingPanelDeactivate().Subscribe([this] { ScrollToCurrentLevel(); });
 }
 
 void CurrentLevelComponent::OnDisable() {

@@ -38,9 +38,10 @@ FCMManager::FCMManager() = default;
 FCMManager::~FCMManager() { *alive_ = false; }
 
 FCMManager* FCMManager::GetInstance() {
-    if (FCMManager* m = instance_().Get()) return m;
     engine::World* world = engine::World::Current();
-    return world ? world->FindObjectOfType<FCMManager>() : nullptr;
+    if (!world) return nullptr;
+    if (FCMManager* m = instance_().Get()) return m;
+    return world->FindObjectOfType<FCMManager>();
 }
 
 void FCMManager::Start() {

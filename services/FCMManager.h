@@ -20,9 +20,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/net/HttpRequest.h"
 #include "services/NotificationData.h"
-#include "engine/core/Services.h"
 
 class CountDownTimer;
 
@@ -78,7 +78,6 @@ private:
     engine::EventToken firebaseToken_ = engine::kNoToken, tokenToken_ = engine::kNoToken;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Registered {
         engine::Ref<FCMManager> instance_;

@@ -18,10 +18,11 @@ FirebaseInit::FirebaseInit() = default;
 FirebaseInit::~FirebaseInit() { *alive_ = false; }
 
 FirebaseInit* FirebaseInit::GetInstance() {
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
     if (FirebaseInit* f = instance_().Get()) return f;
     // Before its first frame the instance is not registered yet: find it once.
-    engine::World* world = engine::World::Current();
-    return world ? world->FindObjectOfType<FirebaseInit>() : nullptr;
+    return world->FindObjectOfType<FirebaseInit>();
 }
 
 services::OnlineServices& FirebaseInit::Services() { return services::OnlineServices::For(gameObject().world()); }
@@ -70,8 +71,9 @@ void FirebaseInit::InitiateRemoteConfig() {
     if (!helper_) {
         PrintLog::Log("creating new file for remote config");
         helper_ = std::make_unique<FirebaseRemoteConfigHelper>(Services().remoteConfig());
-        helper_->OnRemoteDataFetched.Add(
-            [](const std::string& key, const std::string& data) { OnRemoteConfigFetched().Raise(key, data); });
+        helper_->OnRemoteDataFetched.Add([](const std::string& key, const std::string& data) {
+            OnRemoteConfigFetched().Raise(key, data);
+        });
     }
     PrintLog::Log("Initiating the remote config with default data");
     const services::OrderedDefaults defaults = {

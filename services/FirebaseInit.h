@@ -21,8 +21,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/core/Services.h"
@@ -41,7 +41,9 @@ public:
     static FirebaseInit* GetInstance();
 
     engine::SerializedEvent<> OnFirebaseInitialized;
-    static engine::Event<const std::string&, const std::string&>& OnRemoteConfigFetched() { return engine::CurrentService<Registered>().OnRemoteConfigFetched; }
+    static engine::Event<const std::string&, const std::string&>& OnRemoteConfigFetched() {
+        return engine::CurrentService<Registered>().OnRemoteConfigFetched;
+    }
 
     // The payloads cached at earlier starts (read on the first frame).
     std::string appAdRule, appUpdate, notificationData, gameRateData;
@@ -87,7 +89,6 @@ private:
     std::unique_ptr<FirebaseRemoteConfigHelper> helper_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Registered {
         engine::Event<const std::string&, const std::string&> OnRemoteConfigFetched;

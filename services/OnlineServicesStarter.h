@@ -12,8 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Services.h"
@@ -29,7 +29,9 @@ public:
     engine::Ref<engine::GameObject> remoteConfigObject;  ///< activated at StartActions
 
     // Raised once, five seconds after StartActions.
-    static engine::Event<>& OnAdControllerStart() { return engine::CurrentService<Hub>().OnAdControllerStart; }
+    static engine::Event<>& OnAdControllerStart() {
+        return engine::CurrentService<Hub>().OnAdControllerStart;
+    }
 
     void StartActions();
     bool started() const { return started_; }
@@ -41,7 +43,6 @@ private:
     engine::Routine EStartAdController();
     bool started_ = false;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<> OnAdControllerStart;

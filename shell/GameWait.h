@@ -66,10 +66,11 @@ private:
     static bool Usable(const engine::Component* component);
     static engine::CoroutineHandle Run(engine::Routine routine);
 
-    static std::unordered_map<std::string, Pending>& pending_() { return engine::CurrentService<Waits>().pending_; }
+    static std::unordered_map<std::string, Pending>& pending_() {
+        return engine::CurrentService<Waits>().pending_;
+    }
     static std::uint64_t& nextSerial_() { return engine::CurrentService<Waits>().nextSerial_; }
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Waits {
         std::unordered_map<std::string, Pending> pending_;

@@ -38,7 +38,6 @@ public:
 private:
     static inline ImageManager manager_;
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<> OnImagesLoaded;

@@ -64,7 +64,9 @@ public:
     // A process-wide tuning value, not state of a World.
     static inline int GameRate = 1;
     static bool& ShowAdsOnTransition() { return engine::CurrentService<RunState>().ShowAdsOnTransition; }
-    static std::string& AdNetworkToShowInTransition() { return engine::CurrentService<RunState>().AdNetworkToShowInTransition; }
+    static std::string& AdNetworkToShowInTransition() {
+        return engine::CurrentService<RunState>().AdNetworkToShowInTransition;
+    }
     static bool& UpdateAsked() { return engine::CurrentService<RunState>().UpdateAsked; }
     static std::string& LastScene() { return engine::CurrentService<RunState>().LastScene; }
     static std::string& CurrentScene() { return engine::CurrentService<RunState>().CurrentScene; }

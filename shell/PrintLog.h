@@ -50,7 +50,6 @@ private:
         return fmt::format("{}", value);
     }
 
-private:
     // This World's values behind the accessors above (a service, see engine/core/Services.h).
     struct Hub {
         engine::Event<std::string> OnLogMessage;

@@ -14,7 +14,8 @@ CancellationToken TaskCancellation::New(const std::string& name) {
     }
     auto source = std::make_shared<CancellationSource>();
     sources_()[name] = source;
-    if (std::find(inProgress_().begin(), inProgress_().end(), name) == inProgress_().end()) inProgress_().push_back(name);
+    if (std::find(inProgress_().begin(), inProgress_().end(), name) == inProgress_().end())
+        inProgress_().push_back(name);
     return source->Token();
 }
 

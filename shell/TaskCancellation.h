@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "shell/CancellationSource.h"
 #include "shell/CancellationToken.h"
-#include "engine/core/Services.h"
 
 namespace KelmoPlugins {
 
@@ -28,7 +28,9 @@ public:
     static const std::vector<std::string>& InProgress();
 
 private:
-    static std::map<std::string, std::shared_ptr<CancellationSource>>& sources_() { return engine::CurrentService<Tokens>().sources_; }
+    static std::map<std::string, std::shared_ptr<CancellationSource>>& sources_() {
+        return engine::CurrentService<Tokens>().sources_;
+    }
     static std::vector<std::string>& inProgress_() { return engine::CurrentService<Tokens>().inProgress_; }
     // The current World's named tokens (a service, see engine/core/Services.h).
     struct Tokens {

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "shell/CancellationSource.h"
 #include "shell/TimeOut.h"
-#include "engine/core/Services.h"
 
 namespace KelmoPlugins {
 

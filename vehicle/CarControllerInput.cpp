@@ -124,7 +124,8 @@ bool CarControllerInput::Initialize(engine::VehicleController* vehicle) {
     }
     // While the game is paused the keys do nothing (gear, indicators, view included).
     if (!pauseSubscription_)
-        pauseSubscription_ = GameManager::OnGamePaused().Subscribe([this](bool paused) { OnSetPause(paused); });
+        pauseSubscription_ =
+            GameManager::OnGamePaused().Subscribe([this](bool paused) { OnSetPause(paused); });
     if (GameManager::IsGamePaused()) OnSetPause(true);
     return true;
 }

@@ -19,7 +19,9 @@
 //
 //   class PanelsHandlerEvent {
 //   public:
-//       static engine::Event<int>& InformPanelClose() { return engine::CurrentService<Hub>().informPanelClose; }
+//       static engine::Event<int>& InformPanelClose() {
+//           return engine::CurrentService<Hub>().informPanelClose;
+//       }
 //   private:
 //       struct Hub { engine::Event<int> informPanelClose; };
 //   };

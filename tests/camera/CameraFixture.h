@@ -34,9 +34,7 @@ struct FreshStatics {
     FreshStatics() {
         engine::PlayerPrefs::Close();  // a fresh in-memory store: no stored view
     }
-    ~FreshStatics() {
-        engine::PlayerPrefs::Close();
-    }
+    ~FreshStatics() { engine::PlayerPrefs::Close(); }
 };
 
 inline Json RigJson(const std::string& controllerExtra) {

@@ -17,7 +17,8 @@ protected:
         engine::Log::SetCapture([this](engine::LogLevel level, std::string_view text) {
             engineLines.push_back({level, std::string(text)});
         });
-        token = PrintLog::OnLogMessage().Add([this](std::string text) { messages.push_back(std::move(text)); });
+        token =
+            PrintLog::OnLogMessage().Add([this](std::string text) { messages.push_back(std::move(text)); });
     }
     void TearDown() override {
         PrintLog::OnLogMessage().Remove(token);
