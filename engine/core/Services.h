@@ -32,6 +32,10 @@
 //   static Foo* Instance() { return engine::FindServiceSlot<Foo>(); }
 //   void Awake() override { engine::ClaimServiceSlot(*this); }   // first one wins
 //
+// (ClaimServiceSlot and ServiceSlotOf are in World.h: they go through the component's World.)
+// A front end that only reads (a flag, a count, "is there one?") uses FindCurrentService and
+// answers its empty value when there is no World, so reading never creates or asserts.
+//
 // The registry is not thread-safe: the main thread owns it, like the World.
 
 #include <cassert>
