@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/LocText.h"
-#include "core/LocalizationManager.h"
+#include "shell/localization/LocText.h"
+#include "shell/localization/LocalizationManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
@@ -14,7 +14,7 @@
 #include "engine/sdk/UrlOpener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
-#include "shell/PrintLog.h"
+#include "shell/debug/PrintLog.h"
 
 namespace GamePackages::Ads {
 

@@ -14,10 +14,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/FirebaseInit.h"
 #include "services/OnlineServicesStarter.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
-#include "shell/TaskCancellation.h"
-#include "shell/TaskTimeOut.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
+#include "shell/timing/TaskCancellation.h"
+#include "shell/timing/TaskTimeOut.h"
 
 namespace GamePackages::Ads {
 

@@ -31,7 +31,7 @@
 #include "ads/AdNetworkInterface.h"
 #include "ads/AdRules.h"
 #include "ads/AdTypes.h"
-#include "core/IRewardedAdSource.h"
+#include "shell/dialogs/IRewardedAdSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "ads/AdView.h"
-#include "core/LanguageManager.h"
+#include "shell/localization/LanguageManager.h"
 #include "engine/core/Assets.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/sdk/HouseAdClient.h"
-#include "shell/PrintLog.h"
+#include "shell/debug/PrintLog.h"
 
 namespace GamePackages::Ads {
 

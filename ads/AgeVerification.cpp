@@ -1,7 +1,7 @@
 #include "ads/AgeVerification.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 namespace GamePackages::Ads {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/DateAndTimeHelper.h"
-#include "shell/PrintLog.h"
+#include "shell/timing/DateAndTimeHelper.h"
+#include "shell/debug/PrintLog.h"
 
 namespace GamePackages::Ads {
 

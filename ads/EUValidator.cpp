@@ -8,8 +8,8 @@
 #include "engine/net/Network.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/OnlineServicesStarter.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
 
 namespace GamePackages::Ads {
 

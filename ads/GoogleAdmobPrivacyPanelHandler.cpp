@@ -10,8 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/ConsentClient.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
 
 namespace GamePackages::Ads {
 

@@ -19,8 +19,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/HouseAdClient.h"
 #include "engine/sdk/HttpAdClient.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
 
 namespace GamePackages::Ads {
 

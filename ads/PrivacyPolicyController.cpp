@@ -4,15 +4,15 @@
 #include "ads/AgeVerification.h"
 #include "ads/EUValidator.h"
 #include "ads/GoogleAdmobConsentHandler.h"
-#include "core/LanguageManager.h"
+#include "shell/localization/LanguageManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/UrlOpener.h"
 #include "engine/ui/Selectable.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
 
 namespace GamePackages::Ads {
 

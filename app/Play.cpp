@@ -29,7 +29,7 @@
 #include "menu/ApplicationExit.h"
 #include "screens/ContentSpriteLoader.h"
 #include "services/OnlineServices.h"
-#include "shell/ApplicationQuitting.h"
+#include "shell/lifecycle/ApplicationQuitting.h"
 #include "vehicle/CarControllerInput.h"
 #include "vehicle/InputScript.h"
 #include "vehicle/InputScriptFeeder.h"

@@ -14,15 +14,15 @@
 #include <iostream>
 #include <sstream>
 
-#include "core/LanguageManager.h"
-#include "core/LocalizationManager.h"
+#include "shell/localization/LanguageManager.h"
+#include "shell/localization/LocalizationManager.h"
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "quiz/QuizController.h"
-#include "shell/ApplicationQuitting.h"
-#include "shell/SaveKeys.h"
+#include "shell/lifecycle/ApplicationQuitting.h"
+#include "shell/save/SaveKeys.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <iostream>
 
 #include "core/GameManager.h"
-#include "core/GlobalDebugger.h"
-#include "core/MessagePanelsHandler.h"
-#include "core/PanelsHandlerEvent.h"
+#include "shell/debug/GlobalDebugger.h"
+#include "shell/dialogs/MessagePanelsHandler.h"
+#include "shell/panels/PanelsHandlerEvent.h"
 #include "economy/Currency.h"
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
@@ -27,11 +27,11 @@
 #include "screens/ReviewAsker.h"
 #include "services/FirebaseInit.h"
 #include "services/OnlineServicesStarter.h"
-#include "shell/ApplicationQuitHandler.h"
-#include "shell/ApplicationQuitting.h"
-#include "shell/Images.h"
-#include "shell/PrintLog.h"
-#include "shell/ScreenSleep.h"
+#include "shell/lifecycle/ApplicationQuitHandler.h"
+#include "shell/lifecycle/ApplicationQuitting.h"
+#include "shell/images/Images.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/lifecycle/ScreenSleep.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SimOptions.h"
-#include "core/RoundHalfToEven.h"
+#include "shell/util/RoundHalfToEven.h"
 #include "engine/core/GameObject.h"
 #include "vehicle/DriveTrace.h"
 #include "vehicle/ScriptedDrive.h"

@@ -26,7 +26,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/OnlineServices.h"
-#include "shell/ApplicationQuitting.h"
+#include "shell/lifecycle/ApplicationQuitting.h"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@
 #include "engine/render/PoseInterpolator.h"
 #include "engine/vehiclekit/Trailer.h"
 #include "engine/vehiclekit/VehicleController.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "vehicle/CarController.h"
 
 using camera::Blend;

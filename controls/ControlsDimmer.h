@@ -8,7 +8,7 @@
 // events (MyMobileInputManager.OnlevelComplete / OnLevelReset).
 
 #include "controls/MyMobileInputManager.h"
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ReflectionFwd.h"

@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 void GearTypeManager::Awake() {
     for (const GearTypeProfile& p : gearTypeValueProviderList) {

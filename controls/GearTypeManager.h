@@ -24,7 +24,7 @@
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/core/Services.h"
-#include "shell/EGearType.h"
+#include "shell/settings/EGearType.h"
 
 class GearTypeManager : public engine::Component {
 public:

@@ -4,7 +4,7 @@
 #include "controls/GearValueGetter.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
-#include "shell/EGearType.h"
+#include "shell/settings/EGearType.h"
 
 struct GearTypeProfile {
     EGearType gearType = EGearType::Automation;

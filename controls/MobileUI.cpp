@@ -15,7 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/vehiclekit/GameController.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 bool MobileUI::IsMobilePlatform() {
 #if defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)

@@ -22,7 +22,7 @@
 #include "camera/CameraController.h"
 #include "controls/BaseControls.h"
 #include "controls/MirrorInputHandler.h"
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"

@@ -45,13 +45,13 @@
 #include "controls/MirrorInputHandler.h"
 #include "controls/SideLightInputHandler.h"
 #include "core/EGameState.h"
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PressButton.h"
 #include "engine/vehiclekit/SteerWheelUI.h"
-#include "shell/EInputSteerType.h"
+#include "shell/settings/EInputSteerType.h"
 
 class CarController;
 class MyMobileInputManager;

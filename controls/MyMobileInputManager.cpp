@@ -2,10 +2,10 @@
 
 #include "core/GameEvent.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
-#include "core/LabelText.h"
+#include "shell/localization/LabelText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 namespace {
 // Each toggle's label names what it sets and the current choice, so it reads as a setting.

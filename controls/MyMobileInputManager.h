@@ -21,14 +21,14 @@
 #include "controls/GearTypeManager.h"
 #include "controls/MyMobileInputControl.h"
 #include "core/EGameState.h"
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/EInputSteerType.h"
+#include "shell/settings/EInputSteerType.h"
 
 class MyMobileInputManager : public engine::Component {
 public:

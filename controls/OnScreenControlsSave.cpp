@@ -1,7 +1,7 @@
 #include "controls/OnScreenControlsSave.h"
 
 #include "engine/core/Reflection.h"
-#include "shell/JsonRecord.h"
+#include "shell/save/JsonRecord.h"
 
 std::unique_ptr<OnScreenControlsSave> OnScreenControlsSave::shared_;
 

@@ -11,9 +11,9 @@
 
 #include <string_view>
 
-#include "shell/JsonRecordFwd.h"
-#include "shell/SaveKeys.h"
-#include "shell/Saveable.h"
+#include "shell/save/JsonRecordFwd.h"
+#include "shell/save/SaveKeys.h"
+#include "shell/save/Saveable.h"
 
 class OnScreenControlsSave : public Saveable {
 public:

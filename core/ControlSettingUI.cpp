@@ -7,11 +7,11 @@
 
 #include "core/GameManager.h"
 #include "core/ISceneFlow.h"
-#include "core/LabelText.h"
+#include "shell/localization/LabelText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 void ControlSettingUI::Awake() {
     bindings_.Add(GameSetting::SettingsSave().onValueChanged, [this] { ApplySettingsReadOut(); });

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"

@@ -7,7 +7,7 @@
 // have no pause button. The back key with no pop-up open pauses too, while the level runs (once
 // it is passed or failed the result screen is in charge, until a continue resumes the drive).
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

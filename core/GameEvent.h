@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "engine/core/Event.h"
 
 class GameEvent : public Singleton<GameEvent> {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/ETrafficRuleState.h"
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "engine/core/SerializedEvent.h"
 
 class GamePlayManager : public Singleton<GamePlayManager> {

@@ -11,7 +11,7 @@
 
 #include "core/EGameState.h"
 #include "core/GamePlayData.h"
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "engine/core/Event.h"
 
 class GlobalTrafficRuleEventHandler : public Singleton<GlobalTrafficRuleEventHandler> {

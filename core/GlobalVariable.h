@@ -5,7 +5,7 @@
 // violation while the reset runs.
 
 #include "core/ICheckPointReset.h"
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 

@@ -1,10 +1,10 @@
 #include "core/SettingUI.h"
 
 #include "core/GameManager.h"
-#include "core/LanguageManager.h"
+#include "shell/localization/LanguageManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 void SettingUI::Start() {
     GameManager::Pause(false);

@@ -9,8 +9,8 @@
 // means, such as the back key), and a click on the backdrop closes both. Choosing Hindi or English changes
 // the language and closes both.
 
-#include "core/ELanguage.h"
-#include "core/ListenerBindings.h"
+#include "shell/localization/ELanguage.h"
+#include "shell/util/ListenerBindings.h"
 #include "core/SpriteChangeData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -6,8 +6,8 @@
 
 #include "core/GameEvent.h"
 #include "core/GamePlayManager.h"
-#include "core/LocText.h"
-#include "core/LocalizationManager.h"
+#include "shell/localization/LocText.h"
+#include "shell/localization/LocalizationManager.h"
 #include "dashboard/HudSprites.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +18,7 @@
 #include "rules/RulesManager.h"
 #include "rules/SpeedRule.h"
 #include "rules/TrafficLightVisualController.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 #include "vehicle/CarController.h"
 #include "vehicle/DemoRoute.h"
 

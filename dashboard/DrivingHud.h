@@ -25,7 +25,7 @@
 #include <glm/glm.hpp>
 
 #include "core/ETrafficRuleState.h"
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"

@@ -1,6 +1,6 @@
 #include "dashboard/StartOffHint.h"
 
-#include "core/LabelText.h"
+#include "shell/localization/LabelText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
@@ -8,7 +8,7 @@
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputDevice.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 #include "vehicle/CarController.h"
 
 const char* StartOffHint::HintKey(Device device, bool manual) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Reflection.h"
-#include "shell/JsonRecord.h"
+#include "shell/save/JsonRecord.h"
 
 namespace {
 float Channel(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }

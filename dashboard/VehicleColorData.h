@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "shell/JsonRecordFwd.h"
-#include "shell/Saveable.h"
+#include "shell/save/JsonRecordFwd.h"
+#include "shell/save/Saveable.h"
 
 class VehicleColorData : public Saveable {
 public:

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
-#include "shell/SaveKeys.h"
-#include "shell/SaveManager.h"
+#include "shell/save/SaveKeys.h"
+#include "shell/save/SaveManager.h"
 
 IVehicleColorSource* VehicleMaterialUpdater::Source() const {
     return dynamic_cast<IVehicleColorSource*>(source_.Get());

@@ -1,7 +1,7 @@
 #include "economy/CurrencyController.h"
 
 #include "engine/core/Log.h"
-#include "shell/JsonRecord.h"
+#include "shell/save/JsonRecord.h"
 
 void CurrencyController::Init(std::vector<CurrencyData> startingBalances) {
     StartingDefaultCurrencies = std::move(startingBalances);

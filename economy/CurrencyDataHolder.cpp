@@ -1,7 +1,7 @@
 #include "economy/CurrencyDataHolder.h"
 
-#include "shell/JsonRecord.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/JsonRecord.h"
+#include "shell/save/SaveKeys.h"
 
 void CurrencyData::Describe(RecordFields<CurrencyData>& f) {
     f("CurrencyType", &CurrencyData::CurrencyType);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "economy/CurrencyData.h"
-#include "shell/Saveable.h"
+#include "shell/save/Saveable.h"
 
 class CurrencyDataHolder : public Saveable {
 public:

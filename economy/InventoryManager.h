@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "economy/PurchasableItem.h"
 #include "economy/PurchasableItemData.h"
 #include "engine/core/Assets.h"

@@ -1,7 +1,7 @@
 #include "economy/PurchasableItemData.h"
 
-#include "shell/JsonRecord.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/JsonRecord.h"
+#include "shell/save/SaveKeys.h"
 
 void ItemStatus::Describe(RecordFields<ItemStatus>& f) {
     f("id", &ItemStatus::id);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Saveable.h"
+#include "shell/save/Saveable.h"
 
 template <class T>
 class RecordFields;

@@ -6,9 +6,9 @@
 #include "fuzz/FuzzSupport.h"
 #include "progression/LevelSave.h"
 #include "quiz/QuizAnswer.h"
-#include "shell/ControlSave.h"
-#include "shell/JsonRecord.h"
-#include "shell/SettingSave.h"
+#include "shell/settings/ControlSave.h"
+#include "shell/save/JsonRecord.h"
+#include "shell/settings/SettingSave.h"
 
 namespace {
 template <class T>

@@ -12,8 +12,8 @@
 #include "services/CountDownTimer.h"
 #include "services/MessagingClient.h"
 #include "services/ServiceKeys.h"
-#include "shell/DateAndTimeHelper.h"
-#include "shell/SaveKeys.h"
+#include "shell/timing/DateAndTimeHelper.h"
+#include "shell/save/SaveKeys.h"
 
 namespace {
 int Run(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LanguageScript.h"
+#include "shell/localization/LanguageScript.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

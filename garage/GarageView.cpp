@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "core/LocText.h"
-#include "core/LocalizationManager.h"
+#include "shell/localization/LocText.h"
+#include "shell/localization/LocalizationManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "garage/CarChoice.h"

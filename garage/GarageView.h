@@ -4,8 +4,8 @@
 // the current language, again whenever the selection or the language changes.
 #include <string>
 
-#include "core/LanguageChangeSubscription.h"
-#include "core/ListenerBindings.h"
+#include "shell/localization/LanguageChangeSubscription.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"

@@ -1,7 +1,7 @@
 #include "garage/VehicleColorUpdater.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 void VehicleColorUpdater::OnCreated() {
     if (defaultColor) colorData = defaultColor->ToData();

@@ -8,7 +8,7 @@
 // repaint themselves.
 #include <vector>
 
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "dashboard/IVehicleColorSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"

@@ -1,6 +1,6 @@
 #include "garage/VehicleColorUpdaterUI.h"
 
-#include "core/LocText.h"
+#include "shell/localization/LocText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

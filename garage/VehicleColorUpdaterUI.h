@@ -5,7 +5,7 @@
 // list, is tinted with that colour, and the selection ring sits on the current one.
 #include <vector>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 std::string VehicleSelectionManager::StoredChoice() {
     return engine::PlayerPrefs::GetString(SaveKeys::SelectedVehicle);

@@ -10,7 +10,7 @@
 #include "hints/HelperMaskManager.h"
 #include "hints/MirrorHelperCondition.h"
 #include "hints/PlayerGameManagerGamePlayHelperCondition.h"
-#include "shell/GameWait.h"
+#include "shell/timing/GameWait.h"
 
 template <typename T, typename U>
 void GamePlayHelper<T, U>::Start() {

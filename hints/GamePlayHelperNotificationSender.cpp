@@ -4,7 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "hints/GamePlayHelperBase.h"
 #include "hints/PlayerGameManagerHelper.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 template <typename T>
 void GamePlayHelperNotificationSender<T>::OnEnable() {

@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"

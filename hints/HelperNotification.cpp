@@ -1,6 +1,6 @@
 #include "hints/HelperNotification.h"
 
-#include "core/LangChangeRecieve.h"
+#include "shell/localization/LangChangeRecieve.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Reflection.h"
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/LanguageChangeSubscription.h"
-#include "core/ListenerBindings.h"
+#include "shell/localization/LanguageChangeSubscription.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

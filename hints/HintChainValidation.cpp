@@ -15,7 +15,7 @@
 #include "progression/LevelCatalogue.h"
 #include "progression/LevelGroupController.h"
 #include "progression/LevelLayoutValidation.h"
-#include "shell/KelmoConstants.h"
+#include "shell/util/KelmoConstants.h"
 
 namespace {
 

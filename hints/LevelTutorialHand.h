@@ -4,7 +4,7 @@
 // card as the list scrolls; once it is passed, or in a state without a tutorial, the hand stays
 // hidden. It looks again whenever the card list is rebuilt (a state change, a return from a level).
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/SerializedEvent.h"
 #include "engine/core/Ref.h"

@@ -8,7 +8,7 @@
 #include "menu/SceneConstants.h"
 #include "menu/SceneLoader.h"
 #include "progression/MenuHandOver.h"
-#include "shell/KelmoConstants.h"
+#include "shell/util/KelmoConstants.h"
 
 using Script::LicenseLevel::MenuHandOver;
 

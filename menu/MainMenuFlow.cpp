@@ -2,15 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "menu/MainMenuCommunicator.h"
 #include "progression/LevelUnlockManager.h"
-#include "shell/GameWait.h"
-#include "shell/SaveKeys.h"
+#include "shell/timing/GameWait.h"
+#include "shell/save/SaveKeys.h"
 
 using engine::ui::UIView;
 

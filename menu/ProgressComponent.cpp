@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "menu/SceneLoader.h"
 #include "progression/MenuHandOver.h"
-#include "shell/GameWait.h"
+#include "shell/timing/GameWait.h"
 
 using Script::LicenseLevel::MenuHandOver;
 

@@ -1,6 +1,6 @@
 #include "menu/SceneLoader.h"
 
-#include "core/PanelsHandlerEvent.h"
+#include "shell/panels/PanelsHandlerEvent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

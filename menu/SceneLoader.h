@@ -19,7 +19,7 @@
 // menu's level list.
 
 #include "core/ISceneFlow.h"
-#include "core/NewSystem/UsableScript/SingletonBehaviour.h"
+#include "shell/singletons/NewSystem/UsableScript/SingletonBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Scene.h"

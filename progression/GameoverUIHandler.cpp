@@ -8,8 +8,8 @@
 #include "core/GameEvent.h"
 #include "core/GameManager.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
-#include "core/LocalizationManager.h"
-#include "core/MusicPlayer.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/audio/MusicPlayer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,7 +18,7 @@
 #include "progression/MenuHandOver.h"
 #include "progression/ResultScreenAds.h"
 #include "progression/ResultScreenExits.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 namespace Script::LicenseLevel {
 

@@ -1,7 +1,7 @@
 #include "progression/LevelFailedControl.h"
 
 #include "core/GameEvent.h"
-#include "core/LabelText.h"
+#include "shell/localization/LabelText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

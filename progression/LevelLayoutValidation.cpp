@@ -8,7 +8,7 @@
 #include "progression/VehicleSpawnPoint.h"
 #include "progression/VehicleSpawnPointManager.h"
 #include "rules/ParkingHolder.h"
-#include "shell/KelmoConstants.h"
+#include "shell/util/KelmoConstants.h"
 
 namespace Script::LicenseLevel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "shell/JsonRecord.h"
+#include "shell/save/JsonRecord.h"
 
 namespace Script::LicenseLevel {
 

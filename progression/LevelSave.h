@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/JsonRecordFwd.h"
-#include "shell/Saveable.h"
+#include "shell/save/JsonRecordFwd.h"
+#include "shell/save/Saveable.h"
 
 namespace Script::LicenseLevel {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 namespace Script::LicenseLevel {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/ICurrentLevelInfo.h"
-#include "core/NewSystem/UsableScript/SingletonBehaviour.h"
+#include "shell/singletons/NewSystem/UsableScript/SingletonBehaviour.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"
 #include "engine/core/ReflectionFwd.h"

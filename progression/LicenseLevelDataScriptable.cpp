@@ -1,8 +1,8 @@
 #include "progression/LicenseLevelDataScriptable.h"
 
 #include "engine/core/Reflection.h"
-#include "shell/SaveKeys.h"
-#include "shell/SaveManager.h"
+#include "shell/save/SaveKeys.h"
+#include "shell/save/SaveManager.h"
 
 namespace Script::LicenseLevel {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "progression/MenuHandOver.h"
-#include "shell/KelmoConstants.h"
+#include "shell/util/KelmoConstants.h"
 
 namespace Script::LicenseLevel {
 

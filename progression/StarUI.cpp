@@ -1,6 +1,6 @@
 #include "progression/StarUI.h"
 
-#include "core/SoundManager.h"
+#include "shell/audio/SoundManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

@@ -1,7 +1,7 @@
 #include "quiz/QuizAnswer.h"
 
 #include "engine/core/Reflection.h"
-#include "shell/JsonRecord.h"
+#include "shell/save/JsonRecord.h"
 
 namespace Quiz {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Saveable.h"
+#include "shell/save/Saveable.h"
 
 template <class T>
 class RecordFields;

@@ -1,6 +1,6 @@
 #include "quiz/QuizBank.h"
 
-#include "core/TextAsset.h"
+#include "shell/localization/TextAsset.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 

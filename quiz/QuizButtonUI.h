@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,7 @@
 #include "quiz/QuizController.h"
 
-#include "core/LanguageManager.h"
-#include "core/LocalizationManager.h"
+#include "shell/localization/LanguageManager.h"
+#include "shell/localization/LocalizationManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ELanguage.h"
-#include "core/LanguageChangeSubscription.h"
-#include "core/ListenerBindings.h"
+#include "shell/localization/ELanguage.h"
+#include "shell/localization/LanguageChangeSubscription.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

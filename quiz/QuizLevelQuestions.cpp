@@ -7,7 +7,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/Reflection.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 namespace Quiz {
 

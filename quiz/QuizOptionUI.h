@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"

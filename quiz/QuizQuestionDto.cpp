@@ -1,7 +1,7 @@
 #include "quiz/QuizQuestionDto.h"
 
 #include "engine/core/Reflection.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 namespace Quiz {
 

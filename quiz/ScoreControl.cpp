@@ -1,6 +1,6 @@
 #include "quiz/ScoreControl.h"
 
-#include "core/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace Quiz {

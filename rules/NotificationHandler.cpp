@@ -1,11 +1,11 @@
 #include "rules/NotificationHandler.h"
 
 #include "core/GamePlayManager.h"
-#include "core/LangChangeRecieve.h"
+#include "shell/localization/LangChangeRecieve.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "shell/GameWait.h"
+#include "shell/timing/GameWait.h"
 
 namespace Script::TrafficRuleSystem {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/RoundHalfToEven.h"
+#include "shell/util/RoundHalfToEven.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "rules/InterfaceRefCodec.h"

@@ -1,6 +1,6 @@
 #include "rules/TriggerCheckTimeHandler.h"
 
-#include "core/RoundHalfToEven.h"
+#include "shell/util/RoundHalfToEven.h"
 
 #include <fmt/format.h>
 

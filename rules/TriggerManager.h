@@ -2,7 +2,7 @@
 // TriggerManager: the scene service of the trigger family, holding a shared counter that the
 // level may author; nothing in the game reads it.
 
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 
 namespace Script::TrafficRuleSystem {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "progression/MenuHandOver.h"
-#include "shell/GameWait.h"
+#include "shell/timing/GameWait.h"
 
 void AutoScrollComponent::OnEnable() {
     GameWait::Wait(

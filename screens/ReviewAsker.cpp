@@ -9,7 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/sdk/ReviewClient.h"
 #include "screens/InAppReviewManager.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 void ReviewAsker::Start() {
     index_ = std::max(0, engine::PlayerPrefs::GetInt(SaveKeys::ReviewCheck, 0));

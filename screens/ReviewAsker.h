@@ -11,7 +11,7 @@
 // otherwise, as on the desktop, the game's own rating view (reviewView).
 #include <vector>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

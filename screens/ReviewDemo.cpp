@@ -6,7 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "screens/ReviewAsker.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 void ReviewDemo::Start() {
     bindings_.Add(ReviewAsker::TestEventForUI(), [this] { Refresh(); });

@@ -4,7 +4,7 @@
 // review asker changes either.
 #include <vector>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "core/InformativePanelMessage.h"
-#include "core/LocalizationManager.h"
-#include "core/MessagePanelsHandler.h"
+#include "shell/dialogs/InformativePanelMessage.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/dialogs/MessagePanelsHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/ScreenCapture.h"

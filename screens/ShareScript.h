@@ -7,7 +7,7 @@
 // after captureTimeout seconds with that message.
 #include <string>
 
-#include "core/ListenerBindings.h"
+#include "shell/util/ListenerBindings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"

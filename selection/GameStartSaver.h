@@ -3,7 +3,7 @@
 // state screen. The stored "GAME_OPEN " (trailing space included) reads 0 until the tutorial
 // is closed once, then holds 1 for good.
 
-#include "core/Utils/SingletonBehaviour.h"
+#include "shell/singletons/Utils/SingletonBehaviour.h"
 #include "engine/core/ReflectionFwd.h"
 
 namespace Script::LicenseLevel {

@@ -1,7 +1,7 @@
 #include "selection/StatePopUpMenu.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "shell/GameWait.h"
+#include "shell/timing/GameWait.h"
 
 namespace Script::LicenseLevel {
 namespace {

@@ -1,6 +1,6 @@
 #include "selection/StateSelectionUI.h"
 
-#include "core/LabelText.h"
+#include "shell/localization/LabelText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 

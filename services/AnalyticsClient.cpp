@@ -6,8 +6,8 @@
 #include "services/RandomId.h"
 #include "services/ReportQueue.h"
 #include "services/ServiceKeys.h"
-#include "shell/DateAndTimeHelper.h"
-#include "shell/SaveKeys.h"
+#include "shell/timing/DateAndTimeHelper.h"
+#include "shell/save/SaveKeys.h"
 
 namespace services {
 

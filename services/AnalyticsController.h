@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "services/AnalyticsClient.h"
 
 class AnalyticsController : public Singleton<AnalyticsController> {

@@ -9,9 +9,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "shell/DateAndTimeHelper.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
+#include "shell/timing/DateAndTimeHelper.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
 
 namespace {
 // Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.

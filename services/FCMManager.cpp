@@ -15,9 +15,9 @@
 #include "services/RandomId.h"
 #include "services/RemoteConfigController.h"
 #include "services/ServiceKeys.h"
-#include "shell/GameWait.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
+#include "shell/timing/GameWait.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
 
 namespace {
 constexpr NotificationType_Enum kTopics[] = {NotificationType_Enum::alert, NotificationType_Enum::offer};

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "services/AnalyticsClient.h"
 #include "services/OnlineServices.h"
-#include "shell/PrintLog.h"
+#include "shell/debug/PrintLog.h"
 
 void FirebaseController::Start() {
     engine::Ref<FirebaseController> self(this);

@@ -4,7 +4,7 @@
 // "Could not resolve all Firebase dependencies: {0}". It does not wait for consent itself; the
 // analytics client still sends nothing without the stored consent. No scene of the game holds one.
 
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 
 class FirebaseController : public Singleton<FirebaseController> {
 public:

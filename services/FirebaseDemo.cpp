@@ -4,7 +4,7 @@
 #include "engine/ui/text/RichText.h"
 #include "services/AnalyticsController.h"
 #include "services/RemoteConfigController.h"
-#include "shell/PrintLog.h"
+#include "shell/debug/PrintLog.h"
 
 std::optional<glm::vec4> FirebaseDemo::ParseHtmlColor(std::string_view text) {
     // Only the full forms; the rich-text parser also reads short and named colours.

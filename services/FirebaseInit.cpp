@@ -9,8 +9,8 @@
 #include "services/AnalyticsClient.h"
 #include "services/FirebaseRemoteConfigHelper.h"
 #include "services/OnlineServices.h"
-#include "shell/KelmoConstants.h"
-#include "shell/PrintLog.h"
+#include "shell/util/KelmoConstants.h"
+#include "shell/debug/PrintLog.h"
 
 using Keys = KelmoConstants::Key;
 

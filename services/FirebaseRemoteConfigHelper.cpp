@@ -1,7 +1,7 @@
 #include "services/FirebaseRemoteConfigHelper.h"
 
-#include "shell/DateAndTimeHelper.h"
-#include "shell/PrintLog.h"
+#include "shell/timing/DateAndTimeHelper.h"
+#include "shell/debug/PrintLog.h"
 #include "services/FirebaseInit.h"
 
 FirebaseRemoteConfigHelper::FirebaseRemoteConfigHelper(services::RemoteConfigClient& client) : client_(client) {}

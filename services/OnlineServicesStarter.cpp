@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/FirebaseInit.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
 
 void OnlineServicesStarter::Start() {
     if (engine::PlayerPrefs::GetInt(SaveKeys::Consent) == 1) StartActions();

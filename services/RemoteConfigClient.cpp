@@ -10,7 +10,7 @@
 #include "engine/net/Network.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/ServiceKeys.h"
-#include "shell/DateAndTimeHelper.h"
+#include "shell/timing/DateAndTimeHelper.h"
 
 namespace services {
 

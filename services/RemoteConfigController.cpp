@@ -6,8 +6,8 @@
 #include "services/OnlineServices.h"
 #include "services/RedactSecrets.h"
 #include "services/RemoteConfigClient.h"
-#include "shell/PrintLog.h"
-#include "shell/SaveKeys.h"
+#include "shell/debug/PrintLog.h"
+#include "shell/save/SaveKeys.h"
 
 RemoteConfigController::RemoteConfigController() = default;
 RemoteConfigController::~RemoteConfigController() { *alive_ = false; }

@@ -23,7 +23,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "engine/core/ReflectionFwd.h"
 #include "services/RemoteData.h"
 

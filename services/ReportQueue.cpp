@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/Network.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/Config.h"
-#include "shell/DateAndTimeHelper.h"
+#include "shell/util/Config.h"
+#include "shell/timing/DateAndTimeHelper.h"
 
 namespace services {
 

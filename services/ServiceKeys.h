@@ -1,7 +1,7 @@
 #pragma once
 // Preference-store keys of the service clients themselves: what a platform SDK would keep in its
 // own storage (the last fetched remote configuration, the messaging token, the install's random
-// ids, the queued reports). The game's own keys are in shell/SaveKeys.h. All start with
+// ids, the queued reports). The game's own keys are in shell/save/SaveKeys.h. All start with
 // "zen_services_", so they never meet a game key.
 
 #include <string_view>

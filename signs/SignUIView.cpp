@@ -1,6 +1,6 @@
 #include "signs/SignUIView.h"
 
-#include "core/LocalizationManager.h"
+#include "shell/localization/LocalizationManager.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace Signs {

@@ -1,7 +1,7 @@
 #include "signs/SignValidation.h"
 
-#include "core/LanguageScript.h"
-#include "core/TextAsset.h"
+#include "shell/localization/LanguageScript.h"
+#include "shell/localization/TextAsset.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
 #include "signs/SignData.h"

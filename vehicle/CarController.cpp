@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/vehiclekit/GameSettings.h"
 #include "engine/vehiclekit/PlayerController.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 namespace {
 using engine::Clamp01;

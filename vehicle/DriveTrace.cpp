@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/RoundHalfToEven.h"
+#include "shell/util/RoundHalfToEven.h"
 #include "engine/core/GameObject.h"
 #include "engine/vehiclekit/CarLighting.h"
 

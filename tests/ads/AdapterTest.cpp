@@ -13,7 +13,7 @@
 #include <fstream>
 #include "ads/AdView.h"
 #include "ads/AppFocusInformer.h"
-#include "shell/DateAndTimeHelper.h"
+#include "shell/timing/DateAndTimeHelper.h"
 #include "ads/GoogleAdsController.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/ConsentClient.h"
@@ -22,7 +22,7 @@
 #include "engine/sdk/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/engine/net/support/LocalHttpServer.h"
 
 using GamePackages::Ads::AdIdData;

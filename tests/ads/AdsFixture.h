@@ -15,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/TaskTimeOut.h"
+#include "shell/timing/TaskTimeOut.h"
 #include "tests/engine/prefs/LogLines.h"
 
 // An adapter whose ads load and open when the test says.

@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/engine/net/support/LocalHttpServer.h"
 
 using namespace GamePackages::Ads;

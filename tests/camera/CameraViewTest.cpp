@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "camera/CameraChangeButton.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "tests/camera/CameraFixture.h"

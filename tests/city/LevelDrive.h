@@ -24,7 +24,7 @@
 #include "progression/LevelCatalogue.h"
 #include "progression/VehicleSpawner.h"
 #include "rules/TrafficLightVisualController.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/CarController.h"
 

@@ -27,7 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarControllerInput.h"
 

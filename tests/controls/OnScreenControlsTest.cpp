@@ -12,7 +12,7 @@
 #include "engine/input/Accelerometer.h"
 #include "engine/physics/Rigidbody.h"
 #include "core/GameManager.h"
-#include "core/LocText.h"
+#include "shell/localization/LocText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "vehicle/ICarControl.h"
 

@@ -10,13 +10,13 @@
 
 #include "core/GameManager.h"
 #include "core/ISceneFlow.h"
-#include "core/LanguageManager.h"
-#include "core/PanelsHandlerEvent.h"
+#include "shell/localization/LanguageManager.h"
+#include "shell/panels/PanelsHandlerEvent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace coretest {

@@ -9,7 +9,7 @@
 
 #include "core/ControlSettingUI.h"
 #include "core/ISceneFlow.h"
-#include "core/TweenedPanel.h"
+#include "shell/panels/TweenedPanel.h"
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include "dashboard/IVehicleColorSource.h"
 #include "dashboard/VehicleMaterialUpdater.h"
 #include "engine/render/MeshRenderer.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/dashboard/DashboardFixture.h"
 
 namespace dashboard_test {

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/PlayerGameManager.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 namespace dashboard_test {
 

@@ -4,10 +4,10 @@
 
 #include "camera/CameraController.h"
 #include "dashboard/VehicleMaterialUpdater.h"
-#include "dashboard/VehicleSound.h"
+#include "vehicle/VehicleSound.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/render/MeshRenderer.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/dashboard/DashboardFixture.h"
 
 namespace dashboard_test {

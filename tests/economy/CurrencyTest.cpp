@@ -11,8 +11,8 @@
 #include "economy/CurrencyDataHolder.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/SaveKeys.h"
-#include "shell/SaveManager.h"
+#include "shell/save/SaveKeys.h"
+#include "shell/save/SaveManager.h"
 #include "tests/engine/prefs/LogLines.h"
 
 namespace {

@@ -10,15 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/LanguageManager.h"
-#include "core/PanelsHandlerEvent.h"
+#include "shell/localization/LanguageManager.h"
+#include "shell/panels/PanelsHandlerEvent.h"
 #include "economy/InventoryManager.h"
 #include "engine/core/Content.h"
 #include "garage/VehicleColorUpdater.h"
@@ -41,7 +41,7 @@
 #include "progression/MenuHandOver.h"
 #include "progression/VehicleSpawner.h"
 #include "rules/TrafficLightVisualController.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/CarController.h"
 

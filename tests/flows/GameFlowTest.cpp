@@ -8,8 +8,8 @@
 
 #include "ads/AdView.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
-#include "core/MusicPlayer.h"
-#include "core/ScenePanelsManager.h"
+#include "shell/audio/MusicPlayer.h"
+#include "shell/panels/ScenePanelsManager.h"
 #include "core/SettingUI.h"
 #include "dashboard/VehicleMaterialUpdater.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,7 +23,7 @@
 #include "selection/LevelSelectionUI.h"
 #include "selection/StateSelectionUI.h"
 #include "menu/ChoicePanelControl.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/flows/FlowFixture.h"
 #include "vehicle/DemoRoute.h"
 

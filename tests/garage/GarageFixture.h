@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/LanguageManager.h"
+#include "shell/localization/LanguageManager.h"
 #include "economy/InventoryManager.h"
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
@@ -14,7 +14,7 @@
 #include "garage/GarageView.h"
 #include "garage/VehicleColorUpdater.h"
 #include "garage/VehicleSelectionManager.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 #include "menu/ChoicePanelControl.h"
 
 namespace garage_test {

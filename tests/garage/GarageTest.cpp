@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "garage/CarChoice.h"
 #include "garage/VehiclePreview.h"
-#include "shell/SaveKeys.h"
-#include "shell/SaveManager.h"
+#include "shell/save/SaveKeys.h"
+#include "shell/save/SaveManager.h"
 #include "tests/engine/prefs/LogLines.h"
 #include "tests/garage/GarageFixture.h"
 

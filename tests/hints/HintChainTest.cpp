@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/LanguageManager.h"
+#include "shell/localization/LanguageManager.h"
 #include "hints/AccelerationHelper.h"
 #include "hints/GearHelperCondition.h"
 #include "tests/hints/HintScene.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/ILevelIdSource.h"
-#include "core/LangChangeRecieve.h"
+#include "shell/localization/LangChangeRecieve.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"

@@ -9,7 +9,7 @@
 #include "hints/GearHelperCondition.h"
 #include "hints/HelperCutOut.h"
 #include "hints/PlayerGameManagerHelperNotificationSender.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 #include "tests/hints/HintScene.h"
 
 namespace hints_test {

@@ -13,7 +13,7 @@
 #include "menu/MainMenuFlow.h"
 #include "progression/LevelStateData.h"
 #include "progression/LevelUnlockManager.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LanguageManager.h"
-#include "core/PanelsHandlerEvent.h"
+#include "shell/localization/LanguageManager.h"
+#include "shell/panels/PanelsHandlerEvent.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -25,8 +25,8 @@
 #include "menu/SceneLoader.h"
 #include "progression/LevelUnlockManager.h"
 #include "progression/MenuHandOver.h"
-#include "shell/GameSetting.h"
-#include "shell/KelmoConstants.h"
+#include "shell/settings/GameSetting.h"
+#include "shell/util/KelmoConstants.h"
 
 namespace menutest {
 

@@ -13,7 +13,7 @@
 #include "menu/LoadSceneManager.h"
 #include "menu/SceneConstants.h"
 #include "progression/MenuHandOver.h"
-#include "shell/KelmoConstants.h"
+#include "shell/util/KelmoConstants.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "progression/LevelStateData.h"
 #include "progression/LevelUnlockManager.h"
 #include "progression/MenuHandOver.h"
-#include "shell/GameSetting.h"
-#include "shell/SaveKeys.h"
+#include "shell/settings/GameSetting.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/rules/LevelTestScene.h"
 
 namespace game_scene_test {

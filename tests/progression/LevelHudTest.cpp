@@ -11,7 +11,7 @@
 #include "core/GameEvent.h"
 #include "core/GameManager.h"
 #include "core/GlobalTrafficRuleEventHandler.h"
-#include "core/PanelsHandlerEvent.h"
+#include "shell/panels/PanelsHandlerEvent.h"
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "progression/CurrentLevel.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/engine/prefs/LogLines.h"
 #include "tests/progression/ProgressionFixture.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/LocalizationManager.h"
-#include "core/PanelsHandlerEvent.h"
-#include "core/ScenePanelsManager.h"
-#include "core/TweenedPanel.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/panels/PanelsHandlerEvent.h"
+#include "shell/panels/ScenePanelsManager.h"
+#include "shell/panels/TweenedPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/ui/Button.h"

@@ -7,7 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "quiz/QuizController.h"
 #include "quiz/QuizImageSo.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/quiz/QuizFixture.h"
 
 namespace {

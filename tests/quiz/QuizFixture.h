@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LanguageManager.h"
-#include "core/LocalizationManager.h"
+#include "shell/localization/LanguageManager.h"
+#include "shell/localization/LocalizationManager.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"

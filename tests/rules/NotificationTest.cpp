@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/LangChangeRecieve.h"
-#include "core/LocText.h"
+#include "shell/localization/LangChangeRecieve.h"
+#include "shell/localization/LocText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "engine/ui/Text.h"
 #include "rules/Notification.h"
 #include "rules/NotificationHandler.h"
-#include "shell/GameWait.h"
+#include "shell/timing/GameWait.h"
 #include "tests/engine/prefs/LogLines.h"
 #include "tests/rules/LevelTestScene.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RoundHalfToEven.h"
+#include "shell/util/RoundHalfToEven.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Content.h"
 #include "tests/engine/prefs/LogLines.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/support/ZentaroRun.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "screens/ReviewAsker.h"
 #include "screens/ReviewPanel.h"
 #include "screens/ShareScript.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/engine/prefs/LogLines.h"
 #include "tests/engine/prefs/TempDir.h"
 

@@ -7,10 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "screens/DebugManager.h"
-#include "screens/FPSLimiter.h"
+#include "shell/debug/DebugManager.h"
+#include "shell/timing/FPSLimiter.h"
 #include "screens/SimpleEvents.h"
-#include "shell/PrintLog.h"
+#include "shell/debug/PrintLog.h"
 
 namespace {
 

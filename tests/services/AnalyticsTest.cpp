@@ -12,7 +12,7 @@
 #include "services/FirebaseInit.h"
 #include "services/OnlineServicesStarter.h"
 #include "services/ServiceKeys.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 using testnet::Answer;
 

@@ -18,7 +18,7 @@
 #include "services/RemoteConfigClient.h"
 #include "services/ServiceKeys.h"
 #include "services/ServiceSettings.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 using testnet::Answer;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseDemo.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 using testnet::Answer;
 

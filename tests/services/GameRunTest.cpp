@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 #include "tests/engine/net/support/LocalHttpServer.h"
 #include "tests/support/ZentaroRun.h"
 

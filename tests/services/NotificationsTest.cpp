@@ -11,8 +11,8 @@
 #include "services/MessagingClient.h"
 #include "services/ServiceKeys.h"
 #include "services/ToggleNotification.h"
-#include "shell/DateAndTimeHelper.h"
-#include "shell/SaveKeys.h"
+#include "shell/timing/DateAndTimeHelper.h"
+#include "shell/save/SaveKeys.h"
 
 using testnet::Answer;
 using testnet::Reply;

@@ -9,7 +9,7 @@
 #include "services/FirebaseInit.h"
 #include "services/RemoteConfigClient.h"
 #include "services/ServiceKeys.h"
-#include "shell/SaveKeys.h"
+#include "shell/save/SaveKeys.h"
 
 using testnet::Answer;
 using testnet::Reply;

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "core/Singleton.h"
+#include "shell/singletons/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/FCMManager.h"

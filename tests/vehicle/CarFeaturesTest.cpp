@@ -7,7 +7,7 @@
 #include "CarRig.h"
 #include "engine/vehiclekit/PlayerController.h"
 #include "engine/vehiclekit/Trailer.h"
-#include "shell/GameSetting.h"
+#include "shell/settings/GameSetting.h"
 
 using namespace engine;
 using namespace vehicle_test;

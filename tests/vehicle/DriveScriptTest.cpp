@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CourseFixture.h"
-#include "core/RoundHalfToEven.h"
+#include "shell/util/RoundHalfToEven.h"
 #include "engine/vehiclekit/CarLighting.h"
 #include "vehicle/DriveTrace.h"
 

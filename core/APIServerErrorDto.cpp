@@ -1,8 +1,0 @@
-#include "core/APIServerErrorDto.h"
-
-#include "engine/core/Reflection.h"
-
-void APIServerErrorDto::Describe(engine::Fields<APIServerErrorDto>& f) {
-    f("message", &APIServerErrorDto::message);
-    f("errors", &APIServerErrorDto::errors);
-}

@@ -1,8 +1,0 @@
-#include "core/KeyValue.h"
-
-#include "engine/core/Reflection.h"
-
-void KeyValue::Describe(engine::Fields<KeyValue>& f) {
-    f("key", &KeyValue::key);
-    f("value", &KeyValue::value);
-}

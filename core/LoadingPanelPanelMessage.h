@@ -1,8 +1,0 @@
-#pragma once
-// A "please wait" notice with animated dots.
-
-#include "core/PanelMessageDto.h"
-
-struct LoadingPanelPanelMessage : PanelMessageDto {
-    int repeatDotCount = 0;  // how many dots the loading animation cycles through
-};

@@ -1,7 +1,0 @@
-#include "core/MessagePanelView.h"
-
-#include "engine/core/Reflection.h"
-
-void MessagePanelView::Describe(engine::Fields<MessagePanelView>& f) {
-    f("Identifier", &MessagePanelView::Identifier);
-}

@@ -1,5 +1,0 @@
-#include "shell/TransformExtension.h"
-
-std::vector<engine::Transform*> TransformExtension::GetImmediateChildren(const engine::Transform& parent) {
-    return parent.children();
-}
