@@ -32,9 +32,9 @@ std::function<std::string()>& DaySlot() {
     static std::function<std::string()> day;
     return day;
 }
+// The current World's registered controller (see engine/core/Services.h); a World must exist.
 engine::Ref<AdsController>& Registered() {
-    static engine::Ref<AdsController> instance;
-    return instance;
+    return engine::CurrentService<engine::ServiceSlot<AdsController>>().instance;
 }
 }  // namespace
 
@@ -53,8 +53,8 @@ std::string AdsController::Today() {
 }
 
 AdsController* AdsController::GetInstance() {
-    if (AdsController* c = Registered().Get()) return c;
     if (!engine::World::Current()) return nullptr;
+    if (AdsController* c = Registered().Get()) return c;
     AdsController* found = engine::FindObjectOfType<AdsController>(true);
     Registered() = found;
     return found;
@@ -64,17 +64,16 @@ void AdsController::Start() {
     if (!Registered().Get()) Registered() = this;
     PrintLog::Log("Json data");
     PrintLog::Log(rules_.ToJson());
-    remoteToken_ = FirebaseInit::OnRemoteConfigFetched.Add(
+    remoteSubscription_ = FirebaseInit::OnRemoteConfigFetched().Subscribe(
         [this](const std::string& key, const std::string& data) { RemoteDataFetched(key, data); });
-    startToken_ = OnlineServicesStarter::OnAdControllerStart.Add([this] { Init(); });
-    adsManager_ = AdsManager::Instance;
+    startSubscription_ = OnlineServicesStarter::OnAdControllerStart().Subscribe([this] { Init(); });
+    adsManager_ = AdsManager::Instance();
     RefreshRewardAdsInformation();
 }
 
 void AdsController::OnDestroy() {
-    FirebaseInit::OnRemoteConfigFetched.Remove(remoteToken_);
-    OnlineServicesStarter::OnAdControllerStart.Remove(startToken_);
-    remoteToken_ = startToken_ = engine::kNoToken;
+    remoteSubscription_.Reset();
+    startSubscription_.Reset();
     for (const char* name : {kRewardCallbackTimeout, kFullAdTimeout, kLoadingTimeout}) TaskTimeOut::Cancel(name);
     if (KelmoPlugins::TaskCancellation::IsInProgress(kInitToken)) KelmoPlugins::TaskCancellation::CancelTheToken(kInitToken);
     subscriptions_.Clear();
@@ -155,14 +154,14 @@ bool AdsController::IsInterstitialAdsTimeGapUp() const { return Now() > nextInte
 
 void AdsController::ShowAdGameReplay() {
     if (rules_.adPlacements.restart) ShowInterstitialAds(rules_.adNetworks.restart);
-    else OnInterstitialAdFailedToLoad.Raise("ad is not set to show at game replay");
+    else OnInterstitialAdFailedToLoad().Raise("ad is not set to show at game replay");
 }
 
 void AdsController::ShowAdsImage() { ShowAdGameReplay(); }
 
 void AdsController::ReportInterstitialFailure(const std::string& message) {
-    OnInterstitialAdFailedToLoad.Raise(message);
-    OnInterstitialAdClosed.Raise(false);
+    OnInterstitialAdFailedToLoad().Raise(message);
+    OnInterstitialAdClosed().Raise(false);
 }
 
 AdNetworkInterface* AdsController::FirstNamed(const std::string& network) const {
@@ -197,15 +196,15 @@ void AdsController::ShowInterstitialAds(const std::string& network, bool /*video
     AdNetworkInterface* fallback = Fallback();
     if (AdNetworkInterface* a = FirstNamed(network)) {
         if (a->IsInterstitialAdLoaded()) ShowThroughAdapter(*a);
-        else OnInterstitialAdFailedToLoad.Raise("interstitial ads not loaded");
+        else OnInterstitialAdFailedToLoad().Raise("interstitial ads not loaded");
         return;
     }
     if (fallback && fallback->IsInterstitialAdLoaded()) {
         ShowThroughAdapter(*fallback);
         return;
     }
-    OnInterstitialAdClosed.Raise(false);
-    OnInterstitialAdFailedToLoad.Raise(network + "not found");
+    OnInterstitialAdClosed().Raise(false);
+    OnInterstitialAdFailedToLoad().Raise(network + "not found");
 }
 
 void AdsController::SwitchToVideoIntersitial() {
@@ -389,8 +388,8 @@ void AdsController::ShowLoadingPanel(float timeout, AdTypeEnum type) {
 }
 
 void AdsController::OnLoadingTimedOut() {
-    if (loadingType_ == AdTypeEnum::Rewarded) OnRewardAdsViewedSuccessfully.Raise(false);
-    else OnInterstitialAdClosed.Raise(false);
+    if (loadingType_ == AdTypeEnum::Rewarded) OnRewardAdsViewedSuccessfully().Raise(false);
+    else OnInterstitialAdClosed().Raise(false);
     rewardShowPending_ = false;
     ResetFullAdsShowingFlag(false);
     RequestOverlay(false);
@@ -408,23 +407,23 @@ void AdsController::HideLoadingText() {
 
 void AdsController::InterstitialOpened() {
     RequestOverlay(false);
-    OnInterstitialAdOpened.Raise();
+    OnInterstitialAdOpened().Raise();
 }
 
 void AdsController::InterstitialClosed() {
     ResetFullAdsShowingFlag(false);
     RequestOverlay(false);
     ResetAdsLoadingTime();
-    OnInterstitialAdClosed.Raise(true);
-    if (AdsManager* m = AdsManager::Instance) m->ResetGameplayCounter();
+    OnInterstitialAdClosed().Raise(true);
+    if (AdsManager* m = AdsManager::Instance()) m->ResetGameplayCounter();
 }
 
 void AdsController::InterstitialFailed(const std::string& reason, bool toShow) {
     ResetFullAdsShowingFlag(false);
     RequestOverlay(false);
-    OnInterstitialAdClosed.Raise(false);
-    if (toShow) OnInterstitialAdFailedToShow.Raise(reason);
-    else OnInterstitialAdFailedToLoad.Raise(reason);
+    OnInterstitialAdClosed().Raise(false);
+    if (toShow) OnInterstitialAdFailedToShow().Raise(reason);
+    else OnInterstitialAdFailedToLoad().Raise(reason);
 }
 
 void AdsController::RewardLoaded() {
@@ -447,7 +446,7 @@ void AdsController::RewardFailedToLoad() {
     PrintLog::Log("Reward ad failed to load");
     RequestOverlay(false);
     ResetFullAdsShowingFlag(false);
-    OnRewardAdsViewedSuccessfully.Raise(false);
+    OnRewardAdsViewedSuccessfully().Raise(false);
 }
 
 void AdsController::RewardResult(bool watched) {
@@ -490,7 +489,7 @@ void AdsController::Update() {
             if (rewardKind_ == RewardAdTypeEnum::autoCoinReward) PrintLog::Log("Collect reward");
         }
         PrintLog::Log("should provide reward now ");
-        OnRewardAdsViewedSuccessfully.Raise(watched);
+        OnRewardAdsViewedSuccessfully().Raise(watched);
         PrintLog::Log("reward should be received now");
     }
 }

@@ -11,7 +11,7 @@
 // Init() (five seconds after consent, or the first interstitial request) waits 3 s of game time,
 // then, for each adapter, 3 s more, subscribes to its callbacks and initialises it.
 //
-// Every interstitial request ends in OnInterstitialAdClosed and/or OnInterstitialAdFailedToLoad,
+// Every interstitial request ends in OnInterstitialAdClosed() and/or OnInterstitialAdFailedToLoad(),
 // and every rewarded request in OnRewardAdsViewedSuccessfully (or, at the daily limit, in
 // nothing: the caller checks IsRewardAdsLimitReached), so no screen waits forever: an adapter
 // that never answers is cut off by the overlay time-out (3 s interstitial, 5 s rewarded).
@@ -38,6 +38,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 
 namespace GamePackages::Ads {
 
@@ -65,11 +66,21 @@ public:
     bool CanShowBannerAd = false;
 
     // Static events (main thread).
-    static inline engine::Event<> OnInterstitialAdOpened;
-    static inline engine::Event<std::string> OnInterstitialAdFailedToLoad;
-    static inline engine::Event<std::string> OnInterstitialAdFailedToShow;
-    static inline engine::Event<bool> OnInterstitialAdClosed;
-    static inline engine::Event<bool> OnRewardAdsViewedSuccessfully;
+    static engine::Event<>& OnInterstitialAdOpened() {
+        return engine::CurrentService<Hub>().OnInterstitialAdOpened;
+    }
+    static engine::Event<std::string>& OnInterstitialAdFailedToLoad() {
+        return engine::CurrentService<Hub>().OnInterstitialAdFailedToLoad;
+    }
+    static engine::Event<std::string>& OnInterstitialAdFailedToShow() {
+        return engine::CurrentService<Hub>().OnInterstitialAdFailedToShow;
+    }
+    static engine::Event<bool>& OnInterstitialAdClosed() {
+        return engine::CurrentService<Hub>().OnInterstitialAdClosed;
+    }
+    static engine::Event<bool>& OnRewardAdsViewedSuccessfully() {
+        return engine::CurrentService<Hub>().OnRewardAdsViewedSuccessfully;
+    }
     engine::Event<bool> OnRewardAdsAvailableToView;
 
     // The registered controller, or the one in the loaded scenes (then registered).
@@ -180,8 +191,17 @@ private:
     int rewardCount_ = 0;
     AdsManager* adsManager_ = nullptr;
     engine::SubscriptionSet subscriptions_;  // the adapters' events
-    engine::EventToken remoteToken_ = engine::kNoToken;
-    engine::EventToken startToken_ = engine::kNoToken;
+    engine::Subscription remoteSubscription_;
+    engine::Subscription startSubscription_;
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<> OnInterstitialAdOpened;
+        engine::Event<std::string> OnInterstitialAdFailedToLoad;
+        engine::Event<std::string> OnInterstitialAdFailedToShow;
+        engine::Event<bool> OnInterstitialAdClosed;
+        engine::Event<bool> OnRewardAdsViewedSuccessfully;
+    };
 };
 
 }  // namespace GamePackages::Ads

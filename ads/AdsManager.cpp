@@ -1,5 +1,7 @@
 #include "ads/AdsManager.h"
 
+#include "engine/core/World.h"
+
 #include <memory>
 
 #include "engine/core/ComponentRegistry.h"
@@ -9,15 +11,15 @@
 namespace GamePackages::Ads {
 
 void AdsManager::Awake() {
-    if (!Instance) Instance = this;
+    if (auto& r = gameObject().world().services().Get<Registered>(); !r.Instance) r.Instance = this;
     // The failed panel's continue listens here: a rewarded ad watched (or not) to the end.
-    watchedToken_ = AdsController::OnRewardAdsViewedSuccessfully.Add([this](bool watched) { rewardedWatched_.Raise(watched); });
+    watchedSubscription_ = AdsController::OnRewardAdsViewedSuccessfully().Subscribe(
+        [this](bool watched) { rewardedWatched_.Raise(watched); });
 }
 
 void AdsManager::OnDestroy() {
-    AdsController::OnRewardAdsViewedSuccessfully.Remove(watchedToken_);
-    watchedToken_ = engine::kNoToken;
-    if (Instance == this) Instance = nullptr;
+    watchedSubscription_.Reset();
+    if (auto& r = gameObject().world().services().Get<Registered>(); r.Instance == this) r.Instance = nullptr;
 }
 
 AdsController* AdsManager::Controller() const {
@@ -99,23 +101,23 @@ void AdsManager::AfterInterstitial(const std::function<void()>& request, std::fu
     // all three subscriptions.
     struct Pending {
         std::function<void()> done;
-        engine::EventToken closed = engine::kNoToken, failed = engine::kNoToken, refused = engine::kNoToken;
+        engine::Subscription closed, failed, refused;
     };
     auto pending = std::make_shared<Pending>();
     pending->done = std::move(done);
-    engine::Ref<AdsManager> self(this);
-    auto finish = [pending, self] {
+    auto finish = [pending] {
         if (!pending->done) return;
-        AdsController::OnInterstitialAdClosed.Remove(pending->closed);
-        AdsController::OnInterstitialAdFailedToLoad.Remove(pending->failed);
-        if (AdsManager* m = self.Get()) m->onFailedToLoadAd.Remove(pending->refused);
+        pending->closed.Reset();
+        pending->failed.Reset();
+        pending->refused.Reset();
         auto call = std::move(pending->done);
         pending->done = nullptr;
         call();
     };
-    pending->closed = AdsController::OnInterstitialAdClosed.Add([finish](bool) { finish(); });
-    pending->failed = AdsController::OnInterstitialAdFailedToLoad.Add([finish](std::string) { finish(); });
-    pending->refused = onFailedToLoadAd.Add([finish](bool) { finish(); });
+    pending->closed = AdsController::OnInterstitialAdClosed().Subscribe([finish](bool) { finish(); });
+    pending->failed =
+        AdsController::OnInterstitialAdFailedToLoad().Subscribe([finish](std::string) { finish(); });
+    pending->refused = onFailedToLoadAd.Subscribe([finish](bool) { finish(); });
     request();
 }
 

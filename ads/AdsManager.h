@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Services.h"
 #include "progression/IResultScreenAds.h"
 #include "selection/ILevelSelectionAds.h"
 
@@ -25,7 +26,11 @@ class AdsManager : public engine::Component,
                    public Script::LicenseLevel::IResultScreenAds,
                    public Script::LicenseLevel::ILevelSelectionAds {
 public:
-    static inline AdsManager* Instance = nullptr;  ///< the first one created
+    ///< the first one created in the current World (nullptr without one)
+    static AdsManager* Instance() {
+        const Registered* r = engine::FindCurrentService<Registered>();
+        return r ? r->Instance : nullptr;
+    }
 
     engine::Ref<AdsController> adsController;
     int numberOfGameplay = 0;
@@ -71,7 +76,12 @@ private:
     int levelSuccesses_ = 0;
     bool skipNextInterstitial_ = false;
     engine::Event<bool> rewardedWatched_;
-    engine::EventToken watchedToken_ = engine::kNoToken;
+    engine::Subscription watchedSubscription_;
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Registered {
+        AdsManager* Instance = nullptr;
+    };
 };
 
 }  // namespace GamePackages::Ads

@@ -8,7 +8,7 @@ namespace GamePackages::Ads {
 void AgeVerification::AgeVerified(int age) {
     engine::PlayerPrefs::SetInt(SaveKeys::CurrentPlayerAge, age);
     engine::PlayerPrefs::SetInt(SaveKeys::AgeVerification, 1);
-    OnAgeVerified.Raise();
+    OnAgeVerified().Raise();
 }
 
 bool AgeVerification::AgeAlreadyVerified() { return engine::PlayerPrefs::GetInt(SaveKeys::AgeVerification) == 1; }

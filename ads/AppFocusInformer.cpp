@@ -31,7 +31,7 @@ void AppFocusInformer::Update() {
 
 void AppFocusInformer::OnApplicationFocus(bool focused) {
     if (!focused) {
-        OnApplicationFocusChanged.Raise(AppFocusStatus::BackGround);
+        OnApplicationFocusChanged().Raise(AppFocusStatus::BackGround);
         outOfFocus_ = true;
         runningTime_ = lastTime_ = 0;
         StoreNow();
@@ -49,7 +49,7 @@ void AppFocusInformer::OnApplicationFocus(bool focused) {
         return;
     }
     const std::int64_t away = DateAndTimeHelper::GetTickInSecond(DateAndTimeHelper::GetCurrentTimeInTick() - ticks);
-    if (away >= MinTimeToBeAway) OnApplicationFocusChanged.Raise(AppFocusStatus::ForeGround);
+    if (away >= MinTimeToBeAway) OnApplicationFocusChanged().Raise(AppFocusStatus::ForeGround);
 }
 
 void AppFocusInformer::Describe(engine::Fields<AppFocusInformer>& f) {

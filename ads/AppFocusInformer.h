@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Services.h"
 
 namespace GamePackages::Ads {
 
@@ -19,7 +20,9 @@ enum class AppFocusStatus { ForeGround = 0, BackGround = 1 };
 class AppFocusInformer : public engine::Component {
 public:
     static constexpr const char* kKey = "Key_last_disconnect_time";
-    static inline engine::Event<AppFocusStatus> OnApplicationFocusChanged;
+    static engine::Event<AppFocusStatus>& OnApplicationFocusChanged() {
+        return engine::CurrentService<Hub>().OnApplicationFocusChanged;
+    }
 
     bool RefreshEachSession = true;
     int MinTimeToBeAway = 5;  ///< s
@@ -33,6 +36,11 @@ private:
     void StoreNow();
     bool outOfFocus_ = false;
     float runningTime_ = 0, lastTime_ = 0;
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<AppFocusStatus> OnApplicationFocusChanged;
+    };
 };
 
 }  // namespace GamePackages::Ads

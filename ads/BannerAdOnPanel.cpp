@@ -7,14 +7,14 @@
 namespace GamePackages::Ads {
 
 void BannerAdOnPanel::OnEnable() {
-    AdsManager* m = AdsManager::Instance;
+    AdsManager* m = AdsManager::Instance();
     if (!m) return;
     if (largeBanner) m->GetLargeBannerAd();
     else m->GetBannerAd();
 }
 
 void BannerAdOnPanel::OnDisable() {
-    if (AdsManager* m = AdsManager::Instance) m->CloseBannerAd();
+    if (AdsManager* m = AdsManager::Instance()) m->CloseBannerAd();
 }
 
 void BannerAdOnPanel::Describe(engine::Fields<BannerAdOnPanel>& f) { f("largeBanner", &BannerAdOnPanel::largeBanner); }

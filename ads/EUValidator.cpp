@@ -25,12 +25,12 @@ int EUValidator::ReadEea(const std::string& raw) {
 }
 
 void EUValidator::Awake() {
-    if (!instance) instance = this;
+    if (auto& r = gameObject().world().services().Get<Registered>(); !r.instance) r.instance = this;
     IsInEu = engine::PlayerPrefs::GetInt(SaveKeys::EuKey, 1) == 1;
 }
 
 void EUValidator::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (auto& r = gameObject().world().services().Get<Registered>(); r.instance == this) r.instance = nullptr;
 }
 
 void EUValidator::SetEuData() {

@@ -16,15 +16,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Services.h"
 
 namespace GamePackages::Ads {
 
 class EUValidator : public engine::Component {
 public:
-    static inline EUValidator* instance = nullptr;
     bool IsInEu = true;
 
-    static EUValidator* GetInstance() { return instance; }
+    static EUValidator* GetInstance() {
+        const Registered* r = engine::FindCurrentService<Registered>();
+        return r ? r->instance : nullptr;
+    }
     void StartActions();
     void SetEuData();
     void InitStepOne() {}
@@ -35,6 +38,12 @@ public:
     void Awake() override;
     void OnDestroy() override;
     static void Describe(engine::Fields<EUValidator>& f);
+
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Registered {
+        EUValidator* instance = nullptr;
+    };
 };
 
 }  // namespace GamePackages::Ads

@@ -41,7 +41,7 @@ void GoogleAdsController::Awake() {
 }
 
 void GoogleAdsController::OnDestroy() {
-    AppFocusInformer::OnApplicationFocusChanged.Remove(focusToken_);
+    focusSubscription_.Reset();
     StopWaitingTask();
     if (paused_) ResumeGameAfterAd();
     interstitial_.reset();
@@ -155,7 +155,7 @@ void GoogleAdsController::Load(const std::string& id, AdFormat format,
 void GoogleAdsController::InitializeAd() {
     if (initialized_) return;
     PrintLog::Log("--Initializing google ads.");
-    focusToken_ = AppFocusInformer::OnApplicationFocusChanged.Add([](AppFocusStatus status) {
+    focusSubscription_ = AppFocusInformer::OnApplicationFocusChanged().Subscribe([](AppFocusStatus status) {
         // When to show an app-open ad on return is left open: the return is only logged.
         if (status == AppFocusStatus::ForeGround) PrintLog::Warning("-- App is in foreground.");
     });

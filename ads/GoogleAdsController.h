@@ -138,7 +138,7 @@ private:
     bool appOpenLoading_ = false;
     std::chrono::system_clock::time_point appOpenExpiry_{};
 
-    engine::EventToken focusToken_ = engine::kNoToken;
+    engine::Subscription focusSubscription_;
     float savedTimeScale_ = 1.0f;
     bool paused_ = false;
 };

@@ -21,7 +21,7 @@ void PrivacyPolicyController::Start() {
         policyLink_ = b->onClick.Subscribe([this] { OpenPrivacyPolicy(); });
     if (GoogleAdmobConsentHandler* h = consentHandler.Get())
         consentLink_ = h->OnConsentCompleted.Subscribe([this] { OnConsentHandled(); });
-    ageToken_ = AgeVerification::OnAgeVerified.Add([this] { OnAgeGiven(); });
+    ageLink_ = AgeVerification::OnAgeVerified().Subscribe([this] { OnAgeGiven(); });
     if (engine::ui::Button* b = english.Get()) enLink_ = b->onClick.Subscribe([this] { SetEnglish(); });
     if (engine::ui::Button* b = hindi.Get()) hiLink_ = b->onClick.Subscribe([this] { SetHindi(); });
     MarkLanguage(LanguageManager::CurrentOrStored() == ELanguage::English);
@@ -30,7 +30,7 @@ void PrivacyPolicyController::Start() {
 
 void PrivacyPolicyController::OnDestroy() {
     consentLink_.Reset();
-    AgeVerification::OnAgeVerified.Remove(ageToken_);
+    ageLink_.Reset();
     policyLink_.Reset();
     enLink_.Reset();
     hiLink_.Reset();

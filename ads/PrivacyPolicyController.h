@@ -55,7 +55,7 @@ private:
     bool pending_ = false;
     bool handled_ = false;
     bool asked_ = false;
-    engine::EventToken ageToken_ = engine::kNoToken;
+    engine::Subscription ageLink_;
     engine::Subscription consentLink_;
     engine::Subscription contLink_, enLink_, hiLink_, policyLink_;
 };

@@ -143,10 +143,8 @@ int RunPlay(const PlayOptions& options) {
     UiGlRelease uiRelease;
     engine::FrameLoop loop(window, world);
     // The main menu's "Quit" ends the frame loop; the game then stores what it keeps and closes.
-    struct QuitRequest {
-        engine::EventToken token;
-        ~QuitRequest() { ApplicationExit::requested.Remove(token); }
-    } quitRequest{ApplicationExit::requested.Add([&loop] { loop.RequestQuit(); })};
+    const engine::Subscription quitRequest =
+        ApplicationExit::requested().Subscribe([&loop] { loop.RequestQuit(); });
     loop.frameDrawn.Add([&] {
         const glm::ivec2 size = window.drawableSize();
         engine::ui::DrawUi(world, size.x, size.y);

@@ -20,7 +20,7 @@ using GamePackages::Ads::AdsController;
 
 struct RunCounts {
     int rewardedShown = 0, rewardedWatched = 0, interstitialsShown = 0;
-    engine::EventToken watched = engine::kNoToken, opened = engine::kNoToken;
+    engine::Subscription watched, opened;  // on this run's world's ad events
 };
 RunCounts& Counts() {
     static RunCounts c;
@@ -55,13 +55,11 @@ bool Prepare(engine::World& world, const SimOptions& opt, std::string&, std::str
         });
     }
     RunCounts& c = Counts();
-    AdsController::OnRewardAdsViewedSuccessfully.Remove(c.watched);
-    AdsController::OnInterstitialAdOpened.Remove(c.opened);
     c = RunCounts{};
-    c.watched = AdsController::OnRewardAdsViewedSuccessfully.Add([](bool w) {
+    c.watched = AdsController::OnRewardAdsViewedSuccessfully().Subscribe([](bool w) {
         if (w) ++Counts().rewardedWatched;
     });
-    c.opened = AdsController::OnInterstitialAdOpened.Add([] { ++Counts().interstitialsShown; });
+    c.opened = AdsController::OnInterstitialAdOpened().Subscribe([] { ++Counts().interstitialsShown; });
     for (auto& ref : controller->adapters)
         if (auto* a = ref.Get()) a->OnRewardAdOpened.Add([] { ++Counts().rewardedShown; });
     // No menus: the player is past the splash, so the controller starts now.

@@ -52,17 +52,21 @@ double ResidentMb() {
 
 // Listeners still registered on the events that outlive scenes.
 std::size_t ProcessListeners() {
-    return Images::OnImagesLoaded.Count() + ApplicationQuitHandler::OnQuitAction.Count() +
-           PrintLog::OnLogMessage.Count() + ApplicationQuitting::quitting.Count() +
-           ProgressComponent::onLoadingComplete.Count() + ProgressComponent::onLoadingPanelDeactivate.Count() +
-           MessagePanelsHandler::OnMessageToViewObtained.Count() + PanelsHandlerEvent::ExitPanelOpenStatusEvent.Count() +
-           PanelsHandlerEvent::InformPanelClose.Count() + PanelsHandlerEvent::RequestPanelClose.Count() +
-           PanelsHandlerEvent::SceneIsBeingChangedEvent.Count() + PanelsHandlerEvent::OnForceCLoseAllPanels.Count() +
-           PanelsHandlerEvent::OnRequestExitPanelOpen.Count() + PanelsHandlerEvent::OnFriendsPanelOpen.Count() +
-           GlobalDebugger::onLogCall.Count() + GameManager::OnCameraViewChanged.Count() +
-           FirebaseInit::OnRemoteConfigFetched.Count() + OnlineServicesStarter::OnAdControllerStart.Count() +
-           Currency::OnCurrencyUpdated.Count() + ScreenSleep::changed.Count() + ApplicationExit::requested.Count() +
-           ReviewAsker::TestEventForUI.Count();
+    return Images::OnImagesLoaded().Count() + ApplicationQuitHandler::OnQuitAction().Count() +
+           PrintLog::OnLogMessage().Count() + ApplicationQuitting::quitting().Count() +
+           ProgressComponent::onLoadingComplete().Count() +
+           ProgressComponent::onLoadingPanelDeactivate().Count() +
+           MessagePanelsHandler::OnMessageToViewObtained().Count() +
+           PanelsHandlerEvent::ExitPanelOpenStatusEvent().Count() +
+           PanelsHandlerEvent::InformPanelClose().Count() + PanelsHandlerEvent::RequestPanelClose().Count() +
+           PanelsHandlerEvent::SceneIsBeingChangedEvent().Count() +
+           PanelsHandlerEvent::OnForceCLoseAllPanels().Count() +
+           PanelsHandlerEvent::OnRequestExitPanelOpen().Count() +
+           PanelsHandlerEvent::OnFriendsPanelOpen().Count() + GlobalDebugger::onLogCall().Count() +
+           GameManager::OnCameraViewChanged().Count() + FirebaseInit::OnRemoteConfigFetched().Count() +
+           OnlineServicesStarter::OnAdControllerStart().Count() + Currency::OnCurrencyUpdated().Count() +
+           ScreenSleep::changed().Count() + ApplicationExit::requested().Count() +
+           ReviewAsker::TestEventForUI().Count();
 }
 
 // One level run, as RunSim does it for --state/--level; false with `error` when it cannot start.

@@ -278,9 +278,12 @@ bool SimLevelRun::Prepare(engine::World& world, const SimOptions& opt, std::stri
         opt.seed >= 0 ? static_cast<std::uint32_t>(opt.seed) : kTrafficLightSeed);
 
     // What the menus leave behind for the game scene: the garage's choice (the ad layer comes
-    // from the "ads" extension). One set per run: a run after another in the same process
+    // from the "ads" extension). One set per run: a run after another in the same world
     // (--all) replaces the last one's.
-    static engine::Ref<engine::GameObject> lastServices;
+    struct LastSimServices {
+        engine::Ref<engine::GameObject> object;
+    };
+    engine::Ref<engine::GameObject>& lastServices = world.services().Get<LastSimServices>().object;
     if (engine::GameObject* old = lastServices.Get()) world.Destroy(old);
     engine::GameObject* services = world.CreateObject("SimLevelServices");
     world.DontDestroyOnLoad(services);
@@ -503,17 +506,18 @@ void SimLevelRun::Listen(engine::World& world) {
                 if (engine::Rigidbody* body = car->RB.Get()) body->SetIsKinematic(true);
         });
     }
-    GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully.Remove(rewardToken_);
-    rewardToken_ = GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully.Add([this](bool watched) {
-        if (!awaitingAd_) return;
-        awaitingAd_ = false;  // (the report's "ads" section counts the ads)
-        if (!continueWaiting_) return;  // the reset came with it
-        continueWaiting_ = false;
-        continuesLeft_ = 0;
-        events_[continueEvent_]["accepted"] = false;
-        events_[continueEvent_]["reason"] =
-            watched ? "the continue did not reset the level" : "the rewarded ad was not watched to the end";
-    });
+    rewardSubscription_.Reset();
+    rewardSubscription_ =
+        GamePackages::Ads::AdsController::OnRewardAdsViewedSuccessfully().Subscribe([this](bool watched) {
+            if (!awaitingAd_) return;
+            awaitingAd_ = false;            // (the report's "ads" section counts the ads)
+            if (!continueWaiting_) return;  // the reset came with it
+            continueWaiting_ = false;
+            continuesLeft_ = 0;
+            events_[continueEvent_]["accepted"] = false;
+            events_[continueEvent_]["reason"] = watched ? "the continue did not reset the level"
+                                                        : "the rewarded ad was not watched to the end";
+        });
     if (GameEvent* events = GameEvent::Instance()) {
         levelLinks_ += events->onResetLevelEvent.Subscribe([this, &world] {
             resetSeen_ = true;

@@ -146,7 +146,7 @@ private:
     bool continueWaiting_ = false;     // a pressed continue waits for its rewarded ad
     bool awaitingAd_ = false;          // its ad's outcome is still to come
     std::size_t continueEvent_ = 0;    // the "continue" event it answers
-    engine::EventToken rewardToken_ = engine::kNoToken;
+    engine::Subscription rewardSubscription_;
     engine::SubscriptionSet levelLinks_;  // on the level's own events, released with this run
     double now_ = 0.0;  // time stamp of events raised now
     long long frames_ = 0;

@@ -21,7 +21,7 @@
 //                     quick-look routine (Halt) first.
 //   SetCamera(i)      view i (wrapped into range), eased in once the component has started.
 // Both store the choice under "CameraIndex0", which useSavedCam starts from next time, and both
-// announce it (onFirstPersonCamActive, GameManager::OnCameraViewChanged with the index).
+// announce it (onFirstPersonCamActive, GameManager::OnCameraViewChanged() with the index).
 //
 // Binding: on its first frame it binds to TargetVehicle, or, without one, to the player's car
 // (the vehicle tagged "Player"); until there is one it keeps looking every frame rather than

@@ -30,12 +30,12 @@ void ThirdPersonCameraDistanceChange::Start() {
     CameraController* cam = Camera();
     const CameraPreset* preset = cam ? cam->ActivePreset() : nullptr;
     applying_ = !cam || !preset || preset->PresetName == presetToApplyAnimation;
-    viewToken_ = GameManager::OnCameraViewChanged.Add([this](int index) { HandleViewChanged(index); });
+    viewSubscription_ =
+        GameManager::OnCameraViewChanged().Subscribe([this](int index) { HandleViewChanged(index); });
 }
 
 void ThirdPersonCameraDistanceChange::OnDestroy() {
-    GameManager::OnCameraViewChanged.Remove(viewToken_);
-    viewToken_ = engine::kNoToken;
+    viewSubscription_.Reset();
 }
 
 void ThirdPersonCameraDistanceChange::HandleViewChanged(int presetIndex) {

@@ -42,7 +42,7 @@ private:
     CameraController* Camera();
 
     bool applying_ = false;
-    engine::EventToken viewToken_ = engine::kNoToken;
+    engine::Subscription viewSubscription_;
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> player_;
     engine::SearchGate playerGate_;  // looks for the player again only after a PlayerGameManager came or changed
     engine::Ref<CameraController> camera_;

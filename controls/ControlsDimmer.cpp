@@ -20,7 +20,7 @@ void ControlsDimmer::Awake() {
         });
     }
     // The pause hub is app-wide and outlives this screen: the token is removed on destruction.
-    pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) {
+    pauseSubscription_ = GameManager::OnGamePaused().Subscribe([this](bool paused) {
         paused_ = paused;
         Apply();
     });
@@ -30,8 +30,7 @@ void ControlsDimmer::Awake() {
 
 void ControlsDimmer::OnDestroy() {
     bindings_.Clear();
-    GameManager::OnGamePaused.RemoveListener(pauseToken_);
-    pauseToken_ = engine::kNoToken;
+    pauseSubscription_.Reset();
 }
 
 void ControlsDimmer::Apply() {

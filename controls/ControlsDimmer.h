@@ -32,5 +32,5 @@ private:
     bool paused_ = false;
     bool levelOver_ = false;
     engine::SubscriptionSet bindings_;
-    engine::EventToken pauseToken_ = engine::kNoToken;
+    engine::Subscription pauseSubscription_;
 };

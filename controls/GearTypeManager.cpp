@@ -14,7 +14,7 @@ void GearTypeManager::Awake() {
 }
 
 void GearTypeManager::OnEnable() {
-    NotifyGearChanged(_currentIndex);
+    NotifyGearChanged(_currentIndex());
     SetGearType(GameSetting::ControlsSave().gearType);
 }
 
@@ -38,26 +38,26 @@ void GearTypeManager::SetGearType(EGearType gearType) {
         return;
     }
     GearValueGetter* lever = profile->gearValueGetter.Get();
-    lever->SetCurrentGearIndex(_currentIndex);
+    lever->SetCurrentGearIndex(_currentIndex());
     _currentGear = *profile;
     lever->gameObject().SetActive(true);
     GameSetting::ControlsSave().SetGearType(gearType);
 }
 
 void GearTypeManager::NotifyGearChanged(int gear) {
-    _currentIndex = gear;
+    _currentIndex() = gear;
     OnGearChanged.Invoke(gear);
 }
 
 int GearTypeManager::GetGearIndex(EGearType gearType) {
     const GearTypeProfile* p = ProfileOf(gearType);
     const GearValueGetter* lever = p ? p->gearValueGetter.Get() : nullptr;
-    _currentIndex = lever ? lever->GearIndex : 0;
-    return _currentIndex;
+    _currentIndex() = lever ? lever->GearIndex : 0;
+    return _currentIndex();
 }
 
 void GearTypeManager::ShowGear(int gear) {
-    _currentIndex = gear;
+    _currentIndex() = gear;
     for (const GearTypeProfile& p : gearTypeValueProviderList)
         if (GearValueGetter* lever = p.gearValueGetter.Get()) lever->ShowGearIndex(gear);
 }

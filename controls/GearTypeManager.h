@@ -12,9 +12,9 @@
 //                   the mode is stored
 //   NotifyGearChanged(g)  the last gear becomes g; OnGearChanged(g)
 //
-// The last gear is shared by every manager for the whole run (both layouts show the same gear
-// when the player switches hands). ShowGear moves the levers to a gear chosen elsewhere (a key)
-// without announcing it.
+// The last gear is shared by every manager of the World for the whole run (both layouts show the
+// same gear when the player switches hands). ShowGear moves the levers to a gear chosen elsewhere
+// (a key) without announcing it.
 
 #include <vector>
 
@@ -24,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
+#include "engine/core/Services.h"
 #include "shell/settings/EGearType.h"
 
 class GearTypeManager : public engine::Component {
@@ -32,9 +33,11 @@ public:
     engine::SerializedEvent<int> OnGearChanged;
 
     // The last gear notified by any manager.
-    static int CurrentIndex() { return _currentIndex; }
-    // Back to neutral (tests give every case a fresh start).
-    static void ResetForTests() { _currentIndex = 0; }
+    // (The current World's; neutral without one.)
+    static int CurrentIndex() {
+        const Shared* s = engine::FindCurrentService<Shared>();
+        return s ? s->_currentIndex : 0;
+    }
 
     void SetGearType(EGearType gearType);
     void NotifyGearChanged(int gear);
@@ -55,7 +58,12 @@ public:
 private:
     const GearTypeProfile* ProfileOf(EGearType gearType) const;
 
-    static inline int _currentIndex = 0;
+    static int& _currentIndex() { return engine::CurrentService<Shared>()._currentIndex; }
     GearTypeProfile _currentGear;
     engine::SubscriptionSet subscriptions_;
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Shared {
+        int _currentIndex = 0;
+    };
 };

@@ -20,7 +20,7 @@ void ControlUIShowComponent::Awake() {
     }
     if (auto* button = pauseButton->GetComponent<engine::ui::Button>())
         bindings_ += button->onClick.Subscribe([this] { Pause(); });
-    bindings_ += PanelsHandlerEvent::OnRequestExitPanelOpen.Subscribe([this] { OnBackKeyWithNoPanelOpen(); });
+    bindings_ += PanelsHandlerEvent::OnRequestExitPanelOpen().Subscribe([this] { OnBackKeyWithNoPanelOpen(); });
 }
 
 void ControlUIShowComponent::Start() { SubscribeToLevel(); }

@@ -4,20 +4,17 @@
 #include "engine/core/Time.h"
 
 void GameManager::Pause(bool paused) {
-    if (engine::World::Current()) {
-        engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
-    } else {
-        engine::Log::Warning("GameManager.Pause({}): no world is running, so the time scale was not changed", paused);
+    // The paused flag and its listeners belong to the world being paused.
+    if (!engine::World::Current()) {
+        engine::Log::Warning("GameManager.Pause({}): no world is running, so there is nothing to pause",
+                             paused);
+        return;
     }
-    isGamePaused_ = paused;
-    OnGamePaused.Invoke(paused);
+    engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+    isGamePaused_() = paused;
+    OnGamePaused().Invoke(paused);
 }
 
-void GameManager::NotifyCameraViewChanged(int preset) { OnCameraViewChanged.Raise(preset); }
-
-void GameManager::ResetForTests() {
-    isGamePaused_ = false;
-    OnGamePaused.RemoveAllListeners();
-    OnGamePaused.bindings().clear();
-    OnCameraViewChanged.Clear();
+void GameManager::NotifyCameraViewChanged(int preset) {
+    OnCameraViewChanged().Raise(preset);
 }

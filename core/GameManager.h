@@ -1,30 +1,44 @@
 #pragma once
 // GameManager: app-wide level hooks with no instance: pausing the game and announcing changes of
-// the camera view.
+// the camera view. The flag and the events are the current World's (a service, see
+// engine/core/Services.h): a new World starts unpaused with no listeners.
 //
 // The camera view is announced by its preset index (the camera's ActivePresetIndex); listeners
 // that need the preset's record read it from the camera's preset list.
 
 #include "engine/core/Event.h"
 #include "engine/core/SerializedEvent.h"
+#include "engine/core/Services.h"
 
 class GameManager {
 public:
     GameManager() = delete;
 
-    static bool IsGamePaused() { return isGamePaused_; }
+    // False when no world is running.
+    static bool IsGamePaused() {
+        const Hub* hub = engine::FindCurrentService<Hub>();
+        return hub && hub->isGamePaused_;
+    }
     // Raised by Pause with the new paused state.
-    static inline engine::SerializedEvent<bool> OnGamePaused;
+    static engine::SerializedEvent<bool>& OnGamePaused() {
+        return engine::CurrentService<Hub>().OnGamePaused;
+    }
     // Raised with the new active camera preset index whenever the camera changes its view.
-    static inline engine::Event<int> OnCameraViewChanged;
+    static engine::Event<int>& OnCameraViewChanged() {
+        return engine::CurrentService<Hub>().OnCameraViewChanged;
+    }
 
     // Stops game time (time scale 0) or lets it run again (time scale 1), then announces it.
     static void Pause(bool paused);
     static void NotifyCameraViewChanged(int preset);
 
-    // Clears the paused flag and every listener (tests give every case a fresh world).
-    static void ResetForTests();
-
 private:
-    static inline bool isGamePaused_ = false;
+    static bool& isGamePaused_() { return engine::CurrentService<Hub>().isGamePaused_; }
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::SerializedEvent<bool> OnGamePaused;
+        engine::Event<int> OnCameraViewChanged;
+        bool isGamePaused_ = false;
+    };
 };

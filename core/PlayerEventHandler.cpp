@@ -1,15 +1,11 @@
 #include "core/PlayerEventHandler.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 
 void PlayerEventHandler::Start() {
-    PlayerEventHandler* current = instance_.Get();
     // One that is already being destroyed is no longer there to serve.
-    if (!current || current->IsBeingDestroyed()) {
-        instance_ = this;
-    } else if (current != this) {
-        engine::Destroy(this);
-    }
+    if (!engine::ClaimServiceSlot(*this)) engine::Destroy(this);
 }
 
 ZEN_COMPONENT(PlayerEventHandler);

@@ -4,14 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 
 class PlayerEventHandler : public engine::Component {
 public:
-    static PlayerEventHandler* GetInstance() { return instance_.Get(); }
-    static void ResetForTests() { instance_.Reset(); }
+    // The current World's stored handler (nullptr without one).
+    static PlayerEventHandler* GetInstance() { return engine::FindServiceSlot<PlayerEventHandler>(); }
 
     void Start() override;
-
-private:
-    static inline engine::Ref<PlayerEventHandler> instance_;
 };

@@ -18,8 +18,10 @@ std::string SpeedUIUpdater::FormatSpeed(int speed, EnumMeasurementSystem unit) {
 }
 
 void SpeedUIUpdater::Awake() {
-    viewToken_ = GameManager::OnCameraViewChanged.Add([this](int index) { HandleCameraViewChanged(index); });
-    pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) { HandleGamePaused(paused); });
+    viewSubscription_ =
+        GameManager::OnCameraViewChanged().Subscribe([this](int index) { HandleCameraViewChanged(index); });
+    pauseSubscription_ =
+        GameManager::OnGamePaused().Subscribe([this](bool paused) { HandleGamePaused(paused); });
 }
 
 void SpeedUIUpdater::Start() {
@@ -38,8 +40,8 @@ void SpeedUIUpdater::Start() {
 }
 
 void SpeedUIUpdater::OnDestroy() {
-    GameManager::OnCameraViewChanged.Remove(viewToken_);
-    GameManager::OnGamePaused.RemoveListener(pauseToken_);
+    viewSubscription_.Reset();
+    pauseSubscription_.Reset();
     finishLink_.Reset();
     resetLink_.Reset();
 }

@@ -51,8 +51,8 @@ private:
     engine::Ref<GlobalTrafficRuleEventHandler> globalTrafficRuleEventHandler;
     int _currentPreset = -1;  // the last view announced
     engine::Ref<CameraController> camera_;
-    engine::EventToken viewToken_ = engine::kNoToken;
-    engine::EventToken pauseToken_ = engine::kNoToken;
+    engine::Subscription viewSubscription_;
+    engine::Subscription pauseSubscription_;
     engine::Subscription finishLink_;
     engine::Subscription resetLink_;
     bool finished_ = false;  // the level has finished (until a continue)

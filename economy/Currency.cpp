@@ -4,15 +4,23 @@
 
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 
 namespace {
-std::unique_ptr<CurrencyController>& Instance() {
-    static std::unique_ptr<CurrencyController> controller;
-    return controller;
+// The World's currency service: the controller (once initialised) and the forwarded notifier.
+struct CurrencyService {
+    std::unique_ptr<CurrencyController> controller;
+    engine::Event<ECurrencyType, float> onCurrencyUpdated;
+};
+CurrencyController* CurrentController() {
+    CurrencyService* s = engine::FindCurrentService<CurrencyService>();
+    return s ? s->controller.get() : nullptr;
 }
 }  // namespace
 
-engine::Event<ECurrencyType, float> Currency::OnCurrencyUpdated;
+engine::Event<ECurrencyType, float>& Currency::OnCurrencyUpdated() {
+    return engine::CurrentService<CurrencyService>().onCurrencyUpdated;
+}
 
 const std::vector<CurrencyData>& Currency::CurrencyDatas() {
     static const std::vector<CurrencyData> starting = {{ECurrencyType::Coins, 1000.0f},
@@ -20,17 +28,30 @@ const std::vector<CurrencyData>& Currency::CurrencyDatas() {
     return starting;
 }
 
-CurrencyController* Currency::Controller() { return Instance().get(); }
-
-void Currency::Init() {
-    if (Instance()) return;
-    auto controller = std::make_unique<CurrencyController>();
-    controller->OnCurrencyUpdated.Add([](ECurrencyType type, float amount) { OnCurrencyUpdated.Raise(type, amount); });
-    controller->Init(CurrencyDatas());
-    Instance() = std::move(controller);
+CurrencyController* Currency::Controller() {
+    return CurrentController();
 }
 
-bool Currency::IsInitialized() { return Instance() != nullptr; }
+void Currency::Init() {
+    engine::Services* services = engine::Services::Current();
+    if (!services) {
+        engine::Log::Error(
+            "Currency::Init: no world is running; the currency service belongs to a world, create one first");
+        return;
+    }
+    CurrencyService& service = services->Get<CurrencyService>();
+    if (service.controller) return;
+    auto controller = std::make_unique<CurrencyController>();
+    // The controller lives in the service, so the forwarder never outlives the notifier.
+    controller->OnCurrencyUpdated.Add(
+        [&service](ECurrencyType type, float amount) { service.onCurrencyUpdated.Raise(type, amount); });
+    controller->Init(CurrencyDatas());
+    service.controller = std::move(controller);
+}
+
+bool Currency::IsInitialized() {
+    return CurrentController() != nullptr;
+}
 
 float Currency::GetCurrency(ECurrencyType type) {
     CurrencyController* c = Controller();
@@ -56,5 +77,3 @@ void Currency::ReduceCurrencyAmount(ECurrencyType type, int amount) {
     }
     c->AddCurrencyAmount(type, -static_cast<float>(amount));
 }
-
-void Currency::ResetForTests() { Instance().reset(); }

@@ -23,12 +23,12 @@ std::string VehicleSelectionManager::StoredChoicePrefab() {
 }
 
 void VehicleSelectionManager::Awake() {
-    VehicleSelectionManager* current = instance_.Get();
+    VehicleSelectionManager* current = instance_().Get();
     if (current && current != this && !current->IsBeingDestroyed()) {
         engine::Destroy(&gameObject());
         return;
     }
-    instance_ = this;
+    instance_() = this;
     vehicles.clear();
     for (const engine::AssetRef<VehicleItemProfile>& ref : vehicleList) {
         if (!ref) continue;
@@ -45,7 +45,7 @@ void VehicleSelectionManager::Awake() {
 }
 
 void VehicleSelectionManager::Start() {
-    if (instance_.Get() != this) return;
+    if (instance_().Get() != this) return;
     if (!selectedVehicleItemProfile) {
         if (VehicleItemProfile* p = Find(defaultVehicleName))
             selectedVehicleItemProfile = p;

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Services.h"
 #include "garage/VehicleItemProfile.h"
 #include "progression/ISelectedVehicleSource.h"
 
@@ -28,8 +29,11 @@ public:
     VehicleItemProfile* selectedVehicleItemProfile = nullptr;
     engine::Event<const VehicleItemProfile&> onVehicleSelected;
 
-    static VehicleSelectionManager* GetInstance() { return instance_.Get(); }
-    static void ResetForTests() { instance_.Reset(); }
+    // The current World's manager (nullptr without one).
+    static VehicleSelectionManager* GetInstance() {
+        const Registered* r = engine::FindCurrentService<Registered>();
+        return r ? r->instance_.Get() : nullptr;
+    }
     // The vehicleName stored by the last SelectVehicle ("" when none).
     static std::string StoredChoice();
     // The prefab of the stored choice, looked up among the vehicle records under assets/vehicles
@@ -51,5 +55,12 @@ public:
 
 private:
     void Select(VehicleItemProfile& profile);
-    static inline engine::Ref<VehicleSelectionManager> instance_;
+    static engine::Ref<VehicleSelectionManager>& instance_() {
+        return engine::CurrentService<Registered>().instance_;
+    }
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Registered {
+        engine::Ref<VehicleSelectionManager> instance_;
+    };
 };

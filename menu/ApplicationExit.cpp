@@ -5,13 +5,8 @@
 
 void ApplicationExit::Request() {
     engine::Log::Info("Quitting the game");
-    wasRequested_ = true;
-    requested.Raise();
-}
-
-void ApplicationExit::ResetForTests() {
-    wasRequested_ = false;
-    requested.Clear();
+    wasRequested_() = true;
+    requested().Raise();
 }
 
 ZEN_COMPONENT(ApplicationExit);

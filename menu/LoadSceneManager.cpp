@@ -15,7 +15,7 @@ using Script::LicenseLevel::MenuHandOver;
 void LoadSceneManager::Start() {
     SetLevelImage(MenuHandOver::imageLoad);
     sceneToLoad_ = TakeChosenScene(gameObject().world());
-    completeToken_ = ProgressComponent::onLoadingComplete.Add([this] { LoadingComplete(); });
+    completeSubscription_ = ProgressComponent::onLoadingComplete().Subscribe([this] { LoadingComplete(); });
     if (ProgressComponent* bar = progress.Get())
         bar->SetProgressBar(kBarSeconds);
     else
@@ -24,7 +24,7 @@ void LoadSceneManager::Start() {
 
 int LoadSceneManager::TakeChosenScene(const engine::World& world) {
     int index = MenuHandOver::scenetLoad;
-    std::string& byName = KelmoConstants::SceneNames::SceneToLoad;
+    std::string& byName = KelmoConstants::SceneNames::SceneToLoad();
     if (index < 0 && !byName.empty()) {
         const auto& list = world.buildList();
         const auto it = std::find(list.begin(), list.end(), byName);
@@ -41,7 +41,7 @@ int LoadSceneManager::TakeChosenScene(const engine::World& world) {
 }
 
 void LoadSceneManager::OnDestroy() {
-    ProgressComponent::onLoadingComplete.Remove(completeToken_);
+    completeSubscription_.Reset();
 }
 
 void LoadSceneManager::SetLevelImage(const std::string& picture) {

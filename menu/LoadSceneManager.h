@@ -37,5 +37,5 @@ public:
 
 private:
     int sceneToLoad_ = -1;
-    engine::EventToken completeToken_ = engine::kNoToken;
+    engine::Subscription completeSubscription_;
 };

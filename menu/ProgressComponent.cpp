@@ -62,7 +62,7 @@ void ProgressComponent::SetProgressBar(float seconds) {
         // No time to show: full at once.
         SetPercentage(1.0f);
         loading_ = false;
-        onLoadingComplete.Raise();
+        onLoadingComplete().Raise();
     }
 }
 
@@ -81,17 +81,12 @@ void ProgressComponent::Update() {
     SetPercentage(value_ + speed_ * engine::Time::unscaledDeltaTime());
     if (value_ < 1.0f) return;
     loading_ = false;
-    onLoadingComplete.Raise();
+    onLoadingComplete().Raise();
 }
 
 void ProgressComponent::DeactivateLoadingPanel() {
     if (engine::GameObject* panel = loadingPanel.Get()) panel->SetActive(false);
-    onLoadingPanelDeactivate.Raise();
-}
-
-void ProgressComponent::ResetForTests() {
-    onLoadingComplete.Clear();
-    onLoadingPanelDeactivate.Clear();
+    onLoadingPanelDeactivate().Raise();
 }
 
 void ProgressComponent::Describe(engine::Fields<ProgressComponent>& f) {

@@ -8,19 +8,20 @@
 //                   shown if there is one, and — unless the scene being left is one of
 //                   loadingSkipLevels — the panel is shown and the bar starts, full after
 //                   timeToLoad seconds;
-//   scene loaded    timeToLoad seconds later the panel is hidden and onLoadingPanelDeactivate
+//   scene loaded    timeToLoad seconds later the panel is hidden and onLoadingPanelDeactivate()
 //                   raised (also after loads that showed no panel).
 // While it runs, the bar advances by speed x real frame time (so it moves during a paused game),
-// the label shows the bar x 100 truncated and " %", and when full it raises onLoadingComplete.
+// the label shows the bar x 100 truncated and " %", and when full it raises onLoadingComplete().
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -39,8 +40,10 @@ public:
     bool followSceneLoader = true;
 
     // A bar has filled / a panel was hidden after a load.
-    static inline engine::Event<> onLoadingComplete;
-    static inline engine::Event<> onLoadingPanelDeactivate;
+    static engine::Event<>& onLoadingComplete() { return engine::CurrentService<Hub>().onLoadingComplete; }
+    static engine::Event<>& onLoadingPanelDeactivate() {
+        return engine::CurrentService<Hub>().onLoadingPanelDeactivate;
+    }
 
     bool isLoading() const { return loading_; }
     float speed() const { return speed_; }
@@ -58,9 +61,6 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Drops the static listeners (tests give every case a fresh world).
-    static void ResetForTests();
-
     static void Describe(engine::Fields<ProgressComponent>& f);
 
 private:
@@ -73,4 +73,10 @@ private:
     int shownPercent_ = -1;  // what the label shows, so it is formatted only when that changes
     engine::Subscription requestedLink_;
     engine::Subscription loadedLink_;
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<> onLoadingComplete;
+        engine::Event<> onLoadingPanelDeactivate;
+    };
 };

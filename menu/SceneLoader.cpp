@@ -23,12 +23,12 @@ void SceneLoader::OnCreated() {
 }
 
 void SceneLoader::Start() {
-    isQuitting = false;
-    isLoading = false;
+    isQuitting() = false;
+    isLoading() = false;
     engine::World& world = gameObject().world();
     // A run that starts in some other scene than the splash (a level opened from the command
     // line) restarts that scene, not the splash.
-    if (const int active = world.activeScene().buildIndex; active >= 0) currentSceneIndex = active;
+    if (const int active = world.activeScene().buildIndex; active >= 0) currentSceneIndex() = active;
     if (const auto* selection = world.activeScene().LoadArgument<Script::LicenseLevel::LevelSelection>())
         currentSelection_ = *selection;
     loadedLink_ = world.sceneLoaded.Subscribe(
@@ -51,11 +51,11 @@ void SceneLoader::Unsubscribe() {
 
 void SceneLoader::RequestSceneLoad(int index, bool loadingPanel, Script::LicenseLevel::LevelSelection selection) {
     engine::Log::Info("I am loading new scene ......");
-    if (index == requestedSceneIndex_ || isLoading) return;
+    if (index == requestedSceneIndex_ || isLoading()) return;
     requestedSceneIndex_ = index;
     requestedSelection_ = std::move(selection);
     loadingScreenRequested_ = loadingPanel;
-    isLoading = true;
+    isLoading() = true;
     loadPending_ = true;
     requestFrame_ = gameObject().world().frameCount();
 }
@@ -79,7 +79,7 @@ void SceneLoader::LoadScene(int index) {
             requestedSceneIndex_ = -1;
             requestedSelection_ = {};
         }
-        isLoading = false;
+        isLoading() = false;
         loadingScreenRequested_ = false;
         return;
     }
@@ -88,7 +88,7 @@ void SceneLoader::LoadScene(int index) {
         loadingScreenRequested_ = false;
     }
     // Pop-up panels closing from now on hide at once instead of animating out of a dying scene.
-    PanelsHandlerEvent::SceneIsBeingChangedEvent.Raise();
+    PanelsHandlerEvent::SceneIsBeingChangedEvent().Raise();
     // A load of the requested scene hands it the level it is to play; any other (a direct load
     // of the transition scene) plays none.
     std::any selection;
@@ -103,9 +103,9 @@ void SceneLoader::HandleSceneLoaded(engine::Scene& scene) {
     }
     const auto* selection = scene.LoadArgument<Script::LicenseLevel::LevelSelection>();
     currentSelection_ = selection ? *selection : Script::LicenseLevel::LevelSelection{};
-    isQuitting = false;
-    isLoading = false;
-    currentSceneIndex = scene.buildIndex;
+    isQuitting() = false;
+    isLoading() = false;
+    currentSceneIndex() = scene.buildIndex;
     onSceneLoaded.Raise(scene.buildIndex);
     engine::Log::Info("scene loaded : {}", scene.name);
 }
@@ -115,13 +115,13 @@ void SceneLoader::HandleSceneUnloaded(engine::Scene& scene) {
 }
 
 void SceneLoader::RestartGame() {
-    RequestSceneLoad(currentSceneIndex, true, currentSelection_);
+    RequestSceneLoad(currentSceneIndex(), true, currentSelection_);
     OnGameRestarted.Raise();
 }
 
 void SceneLoader::QuitGame() {
-    if (isQuitting) return;
-    isQuitting = true;
+    if (isQuitting()) return;
+    isQuitting() = true;
     OnGameQuitRequested.Raise();
     RequestSceneLoad(SceneConstants::MainMenu, true);
 }
@@ -130,14 +130,6 @@ void SceneLoader::ReturnToLevelSelection() {
     MainMenuCommunicator::SetPanelToLoad(EUIName::LevelSelection);
     MainMenuCommunicator::LaskUnlockedLevel = true;
     RequestSceneLoad(SceneConstants::MainMenu, true);
-}
-
-void SceneLoader::ResetStaticsForTests() {
-    ResetForTests();
-    isQuitting = false;
-    isLoading = false;
-    currentSceneIndex = 0;
-    ResultScreenExits::SetSceneRequest({});
 }
 
 void SceneLoader::Describe(engine::Fields<SceneLoader>& f) {

@@ -10,7 +10,7 @@
 //   idle -> requested (pending) -> loading -> loaded (idle)
 // LoadScene(index) announces OnSceneLoadRequested(index) when the loading screen was asked for,
 // tells the pop-up panels that the scene is changing, and starts an asynchronous single-scene
-// load. When a scene has loaded, the flags are cleared, currentSceneIndex becomes its build index
+// load. When a scene has loaded, the flags are cleared, currentSceneIndex() becomes its build index
 // and onSceneLoaded(index) is raised.
 //
 // A request that starts a level carries its LevelSelection: the load hands it to the new scene
@@ -28,15 +28,16 @@
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Scene.h"
 #include "progression/LevelSelection.h"
+#include "engine/core/Services.h"
 
 class SceneLoader : public NewSystem::UsableScript::SingletonBehaviour<SceneLoader>, public ISceneFlow {
 public:
     // A QuitGame() is under way (cleared by the next completed load).
-    static inline bool isQuitting = false;
+    static bool& isQuitting() { return engine::CurrentService<Flags>().isQuitting; }
     // A request is pending or loading.
-    static inline bool isLoading = false;
+    static bool& isLoading() { return engine::CurrentService<Flags>().isLoading; }
     // Build index of the scene loaded last.
-    static inline int currentSceneIndex = 0;
+    static int& currentSceneIndex() { return engine::CurrentService<Flags>().currentSceneIndex; }
 
     // Keep the loader's object across scene loads (off only for tests that build it bare).
     bool dontDestroyOnLoad = true;
@@ -70,9 +71,6 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Clears the static flags (tests give every case a fresh world).
-    static void ResetStaticsForTests();
-
     static void Describe(engine::Fields<SceneLoader>& f);
 
 protected:
@@ -94,4 +92,11 @@ private:
     bool ownsExits_ = false;  // installed itself as the result screens' way to change scenes
     engine::Subscription loadedLink_;
     engine::Subscription unloadedLink_;
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Flags {
+        bool isQuitting = false;
+        bool isLoading = false;
+        int currentSceneIndex = 0;
+    };
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "progression/LevelUnlockManager.h"
+#include "progression/CurrentLevel.h"
 
 namespace Script::LicenseLevel {
 
@@ -41,12 +42,7 @@ void LevelSetter::Awake() {
             "LevelSetter on '{}': no level is selected, so layout {} is built; choose a level on the level "
             "screen (or give `zentaro sim` a --state and a --level)",
             name(), receivedLevelID);
-    LevelSetter* current = instance_.Get();
-    if (current && current != this && !current->IsBeingDestroyed()) {
-        engine::Destroy(this);
-        return;
-    }
-    instance_ = this;
+    if (!engine::ClaimServiceSlot(*this)) engine::Destroy(this);
 }
 
 void LevelSetter::Describe(engine::Fields<LevelSetter>& f) {

@@ -15,10 +15,11 @@
 
 #include "core/ILevelIdSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "progression/LevelSelection.h"
+#include "engine/core/Services.h"
 
 namespace Script::LicenseLevel {
 
@@ -29,8 +30,7 @@ public:
     // A designer's override, applied by SetIndex.
     int index = 0;
 
-    static LevelSetter* GetInstance() { return instance_.Get(); }
-    static void ResetForTests() { instance_.Reset(); }
+    static LevelSetter* GetInstance() { return engine::FindServiceSlot<LevelSetter>(); }
 
     // The level this game scene plays: the instance's selection. A scene without a level setter
     // (a part of a level tried on its own) plays the progression records' current selection.
@@ -49,7 +49,6 @@ public:
 
 private:
     LevelSelection selection_;
-    static inline engine::Ref<LevelSetter> instance_;
 };
 
 }  // namespace Script::LicenseLevel

@@ -22,7 +22,7 @@ bool ResultScreenExits::LoadLevelScene(const LevelSelection& selection) {
                            level.levelName, level.sceneToLoad);
         return false;
     }
-    if (request_ && request_(level.sceneToLoad, selection)) return true;
+    if (request_() && request_()(level.sceneToLoad, selection)) return true;
     return static_cast<bool>(world.LoadScene(level.sceneToLoad, engine::LoadSceneMode::Single, selection));
 }
 
@@ -30,7 +30,7 @@ bool ResultScreenExits::LoadLevelSelection() {
     MenuHandOver::UIViewToLoad = MenuHandOver::kLevelSelectionView;
     const auto& list = engine::World::Get().buildList();
     const auto menu = std::find(list.begin(), list.end(), KelmoConstants::SceneNames::MainScene);
-    if (request_ && menu != list.end() && request_(static_cast<int>(menu - list.begin()), LevelSelection{}))
+    if (request_() && menu != list.end() && request_()(static_cast<int>(menu - list.begin()), LevelSelection{}))
         return true;
     return static_cast<bool>(engine::World::Get().LoadScene(KelmoConstants::SceneNames::MainScene));
 }

@@ -12,6 +12,8 @@
 #include <functional>
 
 #include "progression/LevelSelection.h"
+#include "engine/core/Services.h"
+#include "progression/LicenseLevelDataScriptable.h"
 
 namespace Script::LicenseLevel {
 
@@ -24,8 +26,11 @@ public:
     // without it are taken.
     using SceneRequest = std::function<bool(int buildIndex, const LevelSelection& selection)>;
     // Installs (or, with an empty function, removes) the scene loader's request.
-    static void SetSceneRequest(SceneRequest request) { request_ = std::move(request); }
-    static bool HasSceneRequest() { return static_cast<bool>(request_); }
+    static void SetSceneRequest(SceneRequest request) { request_() = std::move(request); }
+    static bool HasSceneRequest() {
+        const Pending* p = engine::FindCurrentService<Pending>();
+        return p && static_cast<bool>(p->request_);
+    }
 
     // Loads the scene that plays the selected level, handing it the selection; false (logged)
     // when nothing is selected or there is no such scene.
@@ -34,7 +39,12 @@ public:
     static bool LoadLevelSelection();
 
 private:
-    static inline SceneRequest request_;
+    static SceneRequest& request_() { return engine::CurrentService<Pending>().request_; }
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Pending {
+        SceneRequest request_;
+    };
 };
 
 }  // namespace Script::LicenseLevel

@@ -24,7 +24,7 @@ void ReviewAsker::OnDestroy() { bindings_.Clear(); }
 void ReviewAsker::OnLevelWon() {
     const int wins = engine::PlayerPrefs::GetInt(SaveKeys::GameWon, 0) + 1;
     engine::PlayerPrefs::SetInt(SaveKeys::GameWon, wins);
-    TestEventForUI.Raise();
+    TestEventForUI().Raise();
     engine::Log::Info("Highscored {}", wins);
     if (!CheckEligible(wins)) return;
     engine::Log::Info("SHOW REVIEW");
@@ -43,7 +43,7 @@ bool ReviewAsker::CheckEligible(int wins) {
     // Stored for a passed-over threshold too: the asker created next time goes on from the
     // following one instead of finding itself past the same threshold for ever.
     engine::PlayerPrefs::SetInt(SaveKeys::ReviewCheck, index_);
-    TestEventForUI.Raise();
+    TestEventForUI().Raise();
     return !limitReached_;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Services.h"
 
 class InAppReviewManager;
 
@@ -26,7 +27,7 @@ public:
     engine::Ref<InAppReviewManager> inAppReviewManager;
 
     // Raised whenever the count or the threshold position changes (the ReviewDemo screen).
-    static inline engine::Event<> TestEventForUI;
+    static engine::Event<>& TestEventForUI() { return engine::CurrentService<Hub>().TestEventForUI; }
 
     // A level was won: counts it and, when due, asks for the rating.
     void OnLevelWon();
@@ -46,4 +47,9 @@ private:
     int index_ = 0;
     bool limitReached_ = false;
     engine::SubscriptionSet bindings_;
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<> TestEventForUI;
+    };
 };

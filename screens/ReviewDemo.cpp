@@ -9,7 +9,7 @@
 #include "shell/save/SaveKeys.h"
 
 void ReviewDemo::Start() {
-    bindings_ += ReviewAsker::TestEventForUI.Subscribe([this] { Refresh(); });
+    bindings_ += ReviewAsker::TestEventForUI().Subscribe([this] { Refresh(); });
     Refresh();
 }
 

@@ -2,7 +2,8 @@
 // ScreenSafeArea: the part of the screen that no notch, rounded corner or system bar covers, in
 // screen pixels (origin bottom left, y up, like Canvas::ScreenSize()). Desktop windows have no
 // cut-outs, so until a platform layer reports one the safe area is the whole screen; a phone port
-// (or a test) sets the area it gets from the system.
+// (or a test) sets the area it gets from the system. The area is a fact about the device's screen,
+// so it is process-wide, not a World's.
 
 #include "engine/ui/Rect.h"
 

@@ -8,13 +8,13 @@
 namespace Script::LicenseLevel {
 
 void CurrentLevelComponent::OnEnable() {
-    if (panelToken_ == engine::kNoToken)
-        panelToken_ = ProgressComponent::onLoadingPanelDeactivate.Add([this] { ScrollToCurrentLevel(); });
+    if (!panelSubscription_)
+        panelSubscription_ =
+            ProgressComponent::onLoadingPanelDeactivate().Subscribe([this] { ScrollToCurrentLevel(); });
 }
 
 void CurrentLevelComponent::OnDisable() {
-    ProgressComponent::onLoadingPanelDeactivate.Remove(panelToken_);
-    panelToken_ = engine::kNoToken;
+    panelSubscription_.Reset();
 }
 
 int CurrentLevelComponent::TargetLevel() {

@@ -30,7 +30,7 @@ public:
     static void Describe(engine::Fields<CurrentLevelComponent>& f);
 
 private:
-    engine::EventToken panelToken_ = engine::kNoToken;
+    engine::Subscription panelSubscription_;
 };
 
 }  // namespace Script::LicenseLevel

@@ -38,13 +38,14 @@ FCMManager::FCMManager() = default;
 FCMManager::~FCMManager() { *alive_ = false; }
 
 FCMManager* FCMManager::GetInstance() {
-    if (FCMManager* m = instance_.Get()) return m;
     engine::World* world = engine::World::Current();
-    return world ? world->FindObjectOfType<FCMManager>() : nullptr;
+    if (!world) return nullptr;
+    if (FCMManager* m = instance_().Get()) return m;
+    return world->FindObjectOfType<FCMManager>();
 }
 
 void FCMManager::Start() {
-    instance_ = this;
+    instance_() = this;
     FirebaseInit* firebase = FirebaseInit::GetInstance();
     if (!firebase) {
         PrintLog::Warning("FCMManager: no FirebaseInit in the scene; push messaging stays off");
@@ -269,7 +270,7 @@ void FCMManager::OnDestroy() {
     StopRegistration();
     firebaseLink_.Reset();
     tokenReceivedLink_.Reset();
-    if (instance_.Get() == this) instance_ = nullptr;
+    if (instance_().Get() == this) instance_() = nullptr;
 }
 
 ZEN_COMPONENT(FCMManager);

@@ -20,6 +20,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/net/HttpRequest.h"
 #include "services/NotificationData.h"
 
@@ -66,7 +67,7 @@ private:
     engine::Routine ERegister(std::string token);
     void StopRegistration();
 
-    static inline engine::Ref<FCMManager> instance_;
+    static engine::Ref<FCMManager>& instance_() { return engine::CurrentService<Registered>().instance_; }
     bool initialised_ = false;
     std::array<bool, 2> on_{true, true};
     bool changeInProgress_ = false;
@@ -76,4 +77,9 @@ private:
     engine::net::RequestId request_ = engine::net::kNoRequest;
     engine::Subscription firebaseLink_, tokenReceivedLink_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Registered {
+        engine::Ref<FCMManager> instance_;
+    };
 };

@@ -18,10 +18,11 @@ FirebaseInit::FirebaseInit() = default;
 FirebaseInit::~FirebaseInit() { *alive_ = false; }
 
 FirebaseInit* FirebaseInit::GetInstance() {
-    if (FirebaseInit* f = instance_.Get()) return f;
-    // Before its first frame the instance is not registered yet: find it once.
     engine::World* world = engine::World::Current();
-    return world ? world->FindObjectOfType<FirebaseInit>() : nullptr;
+    if (!world) return nullptr;
+    if (FirebaseInit* f = instance_().Get()) return f;
+    // Before its first frame the instance is not registered yet: find it once.
+    return world->FindObjectOfType<FirebaseInit>();
 }
 
 services::OnlineServices& FirebaseInit::Services() { return services::OnlineServices::For(gameObject().world()); }
@@ -33,7 +34,7 @@ std::string FirebaseInit::ReadString(std::string_view key) {
 void FirebaseInit::WriteString(std::string_view key, std::string_view value) { engine::PlayerPrefs::SetString(key, value); }
 
 void FirebaseInit::Start() {
-    instance_ = this;
+    instance_() = this;
     appAdRule = ReadString(Keys::KEY_ADRULE_DATA_REMOTE);
     appUpdate = ReadString(Keys::KEY_APP_UPDATE_DATA_REMOTE);
     notificationData = ReadString(Keys::KEY_NOTIFICATION_DATA_REMOTE);
@@ -70,8 +71,9 @@ void FirebaseInit::InitiateRemoteConfig() {
     if (!helper_) {
         PrintLog::Log("creating new file for remote config");
         helper_ = std::make_unique<FirebaseRemoteConfigHelper>(Services().remoteConfig());
-        helper_->OnRemoteDataFetched.Add(
-            [](const std::string& key, const std::string& data) { OnRemoteConfigFetched.Raise(key, data); });
+        helper_->OnRemoteDataFetched.Add([](const std::string& key, const std::string& data) {
+            OnRemoteConfigFetched().Raise(key, data);
+        });
     }
     PrintLog::Log("Initiating the remote config with default data");
     const services::OrderedDefaults defaults = {
@@ -86,7 +88,7 @@ void FirebaseInit::InitiateRemoteConfig() {
 
 void FirebaseInit::RequestRemoteValue(const std::string& key) {
     if (key.empty()) return;
-    OnRemoteConfigFetched.Raise(key, helper_ ? helper_->GetValue(key).value_or("") : std::string());
+    OnRemoteConfigFetched().Raise(key, helper_ ? helper_->GetValue(key).value_or("") : std::string());
 }
 
 std::optional<std::string> FirebaseInit::GetData(const std::string& key) const {
@@ -132,9 +134,9 @@ std::string FirebaseInit::EpochText(std::int64_t epochSeconds) {
 }
 
 void FirebaseInit::OnDestroy() {
-    OnRemoteConfigFetched.Clear();
+    OnRemoteConfigFetched().Clear();
     if (helper_) helper_->RemoveAllListeners();
-    if (instance_.Get() == this) instance_ = nullptr;
+    if (instance_().Get() == this) instance_() = nullptr;
 }
 
 void FirebaseInit::Describe(engine::Fields<FirebaseInit>& f) {

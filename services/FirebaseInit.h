@@ -5,11 +5,11 @@
 // Initialize() (called once, after consent): the dependency check; when it reports available the
 // services are usable, analytics collection is switched on, remote configuration starts (defaults
 // for five keys from their cached values, fetch, activate, cache and announce every non-empty
-// value on OnRemoteConfigFetched), and OnFirebaseInitialized is raised. When the check reports
+// value on OnRemoteConfigFetched()), and OnFirebaseInitialized is raised. When the check reports
 // anything else nothing starts, and every analytics and crash call below stays a no-op (apart
 // from its local log line) until the next start.
 //
-// The ad controller listens on OnRemoteConfigFetched for "app_adrule". The event is static (any
+// The ad controller listens on OnRemoteConfigFetched() for "app_adrule". The event is static (any
 // listener may subscribe before this component exists) and is cleared when it is destroyed.
 
 #include <cstdint>
@@ -21,10 +21,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/SerializedEvent.h"
+#include "engine/core/Services.h"
 
 class FirebaseRemoteConfigHelper;
 
@@ -40,7 +41,9 @@ public:
     static FirebaseInit* GetInstance();
 
     engine::SerializedEvent<> OnFirebaseInitialized;
-    static inline engine::Event<const std::string&, const std::string&> OnRemoteConfigFetched;
+    static engine::Event<const std::string&, const std::string&>& OnRemoteConfigFetched() {
+        return engine::CurrentService<Registered>().OnRemoteConfigFetched;
+    }
 
     // The payloads cached at earlier starts (read on the first frame).
     std::string appAdRule, appUpdate, notificationData, gameRateData;
@@ -80,9 +83,15 @@ private:
     void InitiateRemoteConfig();
     services::OnlineServices& Services();
 
-    static inline engine::Ref<FirebaseInit> instance_;
+    static engine::Ref<FirebaseInit>& instance_() { return engine::CurrentService<Registered>().instance_; }
     bool firebaseUsable_ = false;
     bool initializeCalled_ = false;
     std::unique_ptr<FirebaseRemoteConfigHelper> helper_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Registered {
+        engine::Event<const std::string&, const std::string&> OnRemoteConfigFetched;
+        engine::Ref<FirebaseInit> instance_;
+    };
 };

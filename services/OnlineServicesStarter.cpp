@@ -23,7 +23,7 @@ void OnlineServicesStarter::StartActions() {
 
 engine::Routine OnlineServicesStarter::EStartAdController() {
     co_await engine::RealSeconds(kAdControllerDelaySeconds);
-    OnAdControllerStart.Raise();
+    OnAdControllerStart().Raise();
 }
 
 void OnlineServicesStarter::Describe(engine::Fields<OnlineServicesStarter>& f) {

@@ -123,8 +123,9 @@ bool CarControllerInput::Initialize(engine::VehicleController* vehicle) {
         car->SetCarControl(this);
     }
     // While the game is paused the keys do nothing (gear, indicators, view included).
-    if (pauseToken_ == engine::kNoToken)
-        pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) { OnSetPause(paused); });
+    if (!pauseSubscription_)
+        pauseSubscription_ =
+            GameManager::OnGamePaused().Subscribe([this](bool paused) { OnSetPause(paused); });
     if (GameManager::IsGamePaused()) OnSetPause(true);
     return true;
 }
@@ -216,8 +217,7 @@ void CarControllerInput::Uninitialize() {
 }
 
 void CarControllerInput::OnDestroy() {
-    GameManager::OnGamePaused.RemoveListener(pauseToken_);
-    pauseToken_ = engine::kNoToken;
+    pauseSubscription_.Reset();
     ReleaseActions();
     InitializePlayer::OnDestroy();
 }

@@ -23,7 +23,7 @@
 //
 // Binding puts the car in neutral with the automatic gearbox off (see InitializePlayer) and
 // makes this component the car's command source; unbinding gives the car up again. From its first
-// binding on it follows the game's pause (GameManager::OnGamePaused): paused, the action table
+// binding on it follows the game's pause (GameManager::OnGamePaused()): paused, the action table
 // stops, so no key changes gear, indicators or view until the game runs again.
 #include <functional>
 #include <memory>
@@ -143,7 +143,7 @@ private:
     std::shared_ptr<engine::input::InputActionAsset> actions_;
     engine::SubscriptionSet actionLinks_;  // the handlers on the action table's events
     engine::input::InputUser user_;
-    engine::EventToken pauseToken_ = engine::kNoToken;  // OnSetPause on GameManager::OnGamePaused
+    engine::Subscription pauseSubscription_;  // OnSetPause on GameManager::OnGamePaused()
 
     // Touch tracking for camera rotation.
     int touchCount_ = 0;

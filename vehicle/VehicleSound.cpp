@@ -35,7 +35,8 @@ void VehicleSound::Start() {
     }
     paused_ = GameManager::IsGamePaused();
     settingsLink_ = GameSetting::SettingsSave().onValueChanged.Subscribe([this] { HandleSettingChanged(); });
-    pauseToken_ = GameManager::OnGamePaused.AddListener([this](bool paused) { HandleGamePaused(paused); });
+    pauseSubscription_ =
+        GameManager::OnGamePaused().Subscribe([this](bool paused) { HandleGamePaused(paused); });
     started_ = true;
     HandleSettingChanged();
 }
@@ -43,7 +44,7 @@ void VehicleSound::Start() {
 void VehicleSound::OnDestroy() {
     if (!started_) return;
     settingsLink_.Reset();
-    GameManager::OnGamePaused.RemoveListener(pauseToken_);
+    pauseSubscription_.Reset();
     startLink_.Reset();
     stopLink_.Reset();
 }

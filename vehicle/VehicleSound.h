@@ -49,7 +49,7 @@ private:
     engine::Ref<Script::TrafficRuleSystem::PlayerGameManager> _playerGameManager;
     engine::Ref<CarController> car_;
     engine::Subscription settingsLink_;
-    engine::EventToken pauseToken_ = engine::kNoToken;
+    engine::Subscription pauseSubscription_;
     engine::Subscription startLink_;
     engine::Subscription stopLink_;
     bool paused_ = false;

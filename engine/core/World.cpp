@@ -29,10 +29,13 @@ World::~World() {
     }
     DestroyPending();
     objects_.clear();
+    // Services last: the objects' OnDestroy may still reach them.
+    services_.Clear();
     if (g_current == this) g_current = previous_;
 }
 
 World* World::Current() { return g_current; }
+Services* Services::Current() { return g_current ? &g_current->services() : nullptr; }
 World& World::Get() {
     assert(g_current && "no engine::World exists");
     return *g_current;

@@ -46,6 +46,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SearchGate.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 
@@ -186,6 +187,10 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
 
+    // This world's services, one per type (see Services.h): they go with the world, after its
+    // objects, so a new world starts with none.
+    Services& services() { return services_; }
+
     // Clocks (see Time for the static access the game uses).
     float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -325,6 +330,7 @@ private:
     std::vector<GameObject*> batch_;
     bool lifecycleSuppressed_ = false;
     Scheduler scheduler_;
+    Services services_;
 
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedDeltaTime_ = 0.02f, timeScale_ = 1;
     double time_ = 0, fixedTime_ = 0, unscaledTime_ = 0, fixedAccumulator_ = 0;
@@ -333,6 +339,23 @@ private:
     bool presenting_ = true;
     World* previous_ = nullptr;
 };
+
+// The registry slot of component service T in the World of `c`'s object.
+template <typename T>
+ServiceSlot<T>& ServiceSlotOf(const Component& c) {
+    return c.gameObject().world().services().Get<ServiceSlot<T>>();
+}
+
+// "First one wins": stores `c` as its World's T unless another T is stored that is alive and not
+// on its way out (destroyed this frame). True when `c` is (now) the stored one.
+template <typename T>
+bool ClaimServiceSlot(T& c) {
+    ServiceSlot<T>& slot = ServiceSlotOf<T>(c);
+    T* current = slot.instance.Get();
+    if (current && current != &c && !current->IsBeingDestroyed()) return false;
+    slot.instance = &c;
+    return true;
+}
 
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {

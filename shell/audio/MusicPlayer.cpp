@@ -21,11 +21,10 @@ int ActiveSceneIndex() {
 }  // namespace
 
 void MusicPlayer::Start() {
-    if (MusicPlayer* current = instance_.Get(); current && current != this && !current->IsBeingDestroyed()) {
+    if (!engine::ClaimServiceSlot(*this)) {
         engine::Destroy(this);
         return;
     }
-    instance_ = this;
     AudioSource* src = GetComponent<AudioSource>();
     if (!src) {
         src = gameObject().AddComponent<AudioSource>();
@@ -40,10 +39,11 @@ void MusicPlayer::Start() {
 }
 
 void MusicPlayer::OnDestroy() {
-    if (instance_.Get() != this) return;
+    engine::ServiceSlot<MusicPlayer>& slot = engine::ServiceSlotOf<MusicPlayer>(*this);
+    if (slot.instance.Get() != this) return;
     sceneLoadedLink_.Reset();
     settings_.Clear();
-    instance_.Reset();
+    slot.instance.Reset();
 }
 
 bool MusicPlayer::IsFading() const {

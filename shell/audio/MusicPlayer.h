@@ -21,10 +21,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 
 class MusicPlayer : public engine::Component {
 public:
@@ -35,7 +36,7 @@ public:
     float fadeInDuration = 0.3f;                             // seconds of real time
     float fadeOutDuration = 0.3f;                            // seconds of real time
 
-    static MusicPlayer* Instance() { return instance_.Get(); }
+    static MusicPlayer* Instance() { return engine::FindServiceSlot<MusicPlayer>(); }
     engine::audio::AudioSource* source() const { return source_.Get(); }
     bool IsFading() const;
 
@@ -61,5 +62,4 @@ private:
     engine::audio::AudioClipPtr fadeTarget_;
     engine::Subscription sceneLoadedLink_;
     engine::SubscriptionSet settings_;
-    static inline engine::Ref<MusicPlayer> instance_;
 };

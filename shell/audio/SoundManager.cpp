@@ -4,35 +4,49 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "shell/settings/GameSetting.h"
 
 using engine::audio::AudioSource;
 
+SoundManager* SoundManager::Instance() {
+    const Registered* r = engine::FindCurrentService<Registered>();
+    return r ? r->manager.Get() : nullptr;
+}
+
+AudioSource* SoundManager::SharedSource() {
+    const Registered* r = engine::FindCurrentService<Registered>();
+    return r ? r->sharedSource.Get() : nullptr;
+}
+
 void SoundManager::Awake() {
-    if (SoundManager* current = instance_.Get(); current && current != this && !current->IsBeingDestroyed()) {
+    Registered& registered = gameObject().world().services().Get<Registered>();
+    if (SoundManager* current = registered.manager.Get();
+        current && current != this && !current->IsBeingDestroyed()) {
         engine::Destroy(&gameObject());
         return;
     }
-    instance_ = this;
+    registered.manager = this;
     AudioSource* source = GetComponent<AudioSource>();
     if (!source) {
         source = gameObject().AddComponent<AudioSource>();
         source->playOnAwake = false;
     }
-    sharedSource_ = source;
+    registered.sharedSource = source;
     SettingSave& settings = GameSetting::SettingsSave();
     source->volume = settings.soundVolume;
     settings_ += settings.onValueChanged.Subscribe([] {
-        if (AudioSource* shared = sharedSource_.Get())
+        if (AudioSource* shared = SharedSource())
             shared->volume = GameSetting::SettingsSave().soundVolume;
     });
 }
 
 void SoundManager::OnDestroy() {
     settings_.Clear();
-    if (instance_.Get() == this) {
-        instance_.Reset();
-        sharedSource_.Reset();
+    Registered& registered = gameObject().world().services().Get<Registered>();
+    if (registered.manager.Get() == this) {
+        registered.manager.Reset();
+        registered.sharedSource.Reset();
     }
 }
 
@@ -50,7 +64,7 @@ void SoundManager::PlaySoundCLip(const engine::audio::AudioClipPtr& clip, bool r
         source->PlayOneShot(clip);
         return;
     }
-    AudioSource* shared = sharedSource_.Get();
+    AudioSource* shared = SharedSource();
     if (randomizePitch && shared) shared->pitch = RandomPitch();
     if (shared && clip) {
         shared->volume = settings.soundVolume;

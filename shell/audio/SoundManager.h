@@ -20,8 +20,9 @@ public:
     static constexpr float kMinRandomPitch = 0.8f;
     static constexpr float kMaxRandomPitch = 1.2f;
 
-    static SoundManager* Instance() { return instance_.Get(); }
-    static engine::audio::AudioSource* SharedSource() { return sharedSource_.Get(); }
+    // The current World's manager and its shared source (nullptr without one).
+    static SoundManager* Instance();
+    static engine::audio::AudioSource* SharedSource();
 
     // Plays `clip` once at the sound volume: on `source` when both are given, else on the shared
     // source, whose pitch first becomes a random value in [0.8, 1.2] when `randomizePitch` (and
@@ -38,6 +39,9 @@ private:
     static float RandomPitch();
 
     engine::SubscriptionSet settings_;
-    static inline engine::Ref<SoundManager> instance_;
-    static inline engine::Ref<engine::audio::AudioSource> sharedSource_;
+    // The World's registered manager and the source it shares (a service, see Services.h).
+    struct Registered {
+        engine::Ref<SoundManager> manager;
+        engine::Ref<engine::audio::AudioSource> sharedSource;
+    };
 };

@@ -4,12 +4,12 @@
 #include "engine/core/Log.h"
 
 void GlobalDebugger::Start() {
-    token_ = onLogCall.Add([this](const std::string& text, ELogType type) { Forward(text, type); });
+    subscription_ =
+        onLogCall().Subscribe([this](const std::string& text, ELogType type) { Forward(text, type); });
 }
 
 void GlobalDebugger::OnDestroy() {
-    onLogCall.Remove(token_);
-    token_ = engine::kNoToken;
+    subscription_.Reset();
 }
 
 void GlobalDebugger::Forward(const std::string& text, ELogType type) const {

@@ -10,7 +10,8 @@ bool& LoggingOn() {
 void PrintLog::Write(engine::LogLevel level, std::string text) {
     if (!LoggingOn()) return;
     engine::Log::Write(level, text);
-    OnLogMessage.Raise(std::move(text));
+    // Listeners belong to a World; with none running there is nobody to tell.
+    if (Hub* hub = engine::FindCurrentService<Hub>()) hub->OnLogMessage.Raise(std::move(text));
 }
 
 void PrintLog::TestUrlIs(const char* text) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game's logging front: writes to the engine log at the matching level while logging is on
-// (the default) and repeats every written line on OnLogMessage, for on-screen consoles.
+// (the default) and repeats every written line on OnLogMessage(), for on-screen consoles.
 // StopLog() silences both; StartLog() turns them back on.
 
 #include "engine/core/Event.h"
@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include "engine/core/Services.h"
 
 class PrintLog {
 public:
@@ -37,7 +38,7 @@ public:
     static void StopLog();
     static bool IsLogging();
 
-    static inline engine::Event<std::string> OnLogMessage;
+    static engine::Event<std::string>& OnLogMessage() { return engine::CurrentService<Hub>().OnLogMessage; }
 
 private:
     static void Write(engine::LogLevel level, std::string text);
@@ -48,4 +49,9 @@ private:
     static std::string Text(const T& value) {
         return fmt::format("{}", value);
     }
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<std::string> OnLogMessage;
+    };
 };

@@ -5,18 +5,23 @@
 #include "engine/core/World.h"
 
 MessagePanelsHandler* MessagePanelsHandler::GetInstance() {
-    if (MessagePanelsHandler* h = instance_.Get(); h && !h->IsBeingDestroyed()) return h;
-    if (!engine::World::Current()) return nullptr;
-    instance_ = engine::FindObjectOfType<MessagePanelsHandler>(true);
-    return instance_.Get();
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
+    engine::Ref<MessagePanelsHandler>& instance =
+        world->services().Get<engine::ServiceSlot<MessagePanelsHandler>>().instance;
+    if (MessagePanelsHandler* h = instance.Get(); h && !h->IsBeingDestroyed()) return h;
+    instance = world->FindObjectOfType<MessagePanelsHandler>(true);
+    return instance.Get();
 }
 
 void MessagePanelsHandler::Awake() {
-    if (!instance_ || instance_->IsBeingDestroyed()) instance_ = this;
+    engine::Ref<MessagePanelsHandler>& instance = engine::ServiceSlotOf<MessagePanelsHandler>(*this).instance;
+    if (!instance || instance->IsBeingDestroyed()) instance = this;
 }
 
 void MessagePanelsHandler::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (auto& slot = engine::ServiceSlotOf<MessagePanelsHandler>(*this); slot.instance.Get() == this)
+        slot.instance.Reset();
 }
 
 void MessagePanelsHandler::ShowMessageInPanel(std::shared_ptr<const PanelMessageDto> record) {
@@ -25,7 +30,7 @@ void MessagePanelsHandler::ShowMessageInPanel(std::shared_ptr<const PanelMessage
                                     ? adConfirmationDialog
                                 : record->HasPicture() ? dialogWithImage
                                                        : dialogWithoutImage;
-    OnMessageToViewObtained.Raise(std::move(record), dialog);
+    OnMessageToViewObtained().Raise(std::move(record), dialog);
 }
 
 void MessagePanelsHandler::Describe(engine::Fields<MessagePanelsHandler>& f) {

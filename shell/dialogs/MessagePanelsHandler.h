@@ -1,6 +1,6 @@
 #pragma once
 // MessagePanelsHandler: picks the dialog template for a message record and hands both to the
-// loader (OnMessageToViewObtained). Templates are prefab names: one for the rewarded-video offer,
+// loader (OnMessageToViewObtained()). Templates are prefab names: one for the rewarded-video offer,
 // one for messages with a picture and one for messages without.
 
 #include <memory>
@@ -9,9 +9,10 @@
 #include "shell/dialogs/PanelMessageDto.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
+#include "engine/core/Services.h"
 
 class MessagePanelsHandler : public engine::Component {
 public:
@@ -20,7 +21,9 @@ public:
     std::string adConfirmationDialog;
 
     // (record, template prefab name)
-    static inline engine::Event<std::shared_ptr<const PanelMessageDto>, std::string> OnMessageToViewObtained;
+    static engine::Event<std::shared_ptr<const PanelMessageDto>, std::string>& OnMessageToViewObtained() {
+        return engine::CurrentService<Hub>().OnMessageToViewObtained;
+    }
 
     // The handler of the loaded scenes, or nullptr.
     static MessagePanelsHandler* GetInstance();
@@ -32,5 +35,9 @@ public:
     static void Describe(engine::Fields<MessagePanelsHandler>& f);
 
 private:
-    static inline engine::Ref<MessagePanelsHandler> instance_;
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<std::shared_ptr<const PanelMessageDto>, std::string> OnMessageToViewObtained;
+    };
 };

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 
 void MessagePanelsLoader::Awake() {
-    handler_ += MessagePanelsHandler::OnMessageToViewObtained.Subscribe(
+    handler_ += MessagePanelsHandler::OnMessageToViewObtained().Subscribe(
         [this](std::shared_ptr<const PanelMessageDto> record, const std::string& dialogTemplate) {
             Show(std::move(record), dialogTemplate);
         });

@@ -21,5 +21,5 @@ void Images::Init(bool inform) {
             engine::Log::Error("Images: the image list '{}' could not be read; starting with no images", id);
         }
     }
-    if (inform) OnImagesLoaded.Raise();
+    if (inform) OnImagesLoaded().Raise();
 }

@@ -1,22 +1,27 @@
 #pragma once
 // Images: the game's one image store (an ImageManager) behind static functions. Init() loads the
 // authored "ImageItemList" asset, or starts empty when there is none.
+//
+// The store is process-wide: it holds content (the authored image list), which outlives worlds
+// like the asset records do. Only the listeners of OnImagesLoaded belong to a World (the current
+// one's, a service, see engine/core/Services.h).
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Services.h"
 #include "shell/images/ImageManager.h"
 
 class Images {
 public:
     Images() = delete;
 
-    // Loads the list; raises OnImagesLoaded when `inform` is set. A list that is present but
+    // Loads the list; raises OnImagesLoaded() when `inform` is set. A list that is present but
     // cannot be read is reported and the store starts empty.
     static void Init(bool inform = false);
-    static inline engine::Event<> OnImagesLoaded;
+    static engine::Event<>& OnImagesLoaded() { return engine::CurrentService<Hub>().OnImagesLoaded; }
 
     static std::optional<std::string> GetImage(const std::string& id, bool thumbnail = false) {
         return manager_.GetImage(id, thumbnail);
@@ -32,4 +37,9 @@ public:
 
 private:
     static inline ImageManager manager_;
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Hub {
+        engine::Event<> OnImagesLoaded;
+    };
 };

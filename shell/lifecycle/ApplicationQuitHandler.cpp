@@ -4,17 +4,13 @@
 #include "shell/lifecycle/ApplicationQuitting.h"
 
 void ApplicationQuitHandler::Quit() {
-    if (token_ != engine::kNoToken) return;  // one registration, one OnQuitAction per quit
-    token_ = ApplicationQuitting::quitting.Add(&ApplicationQuitHandler::OnQuitting);
+    Hub& hub = engine::CurrentService<Hub>();
+    if (hub.quitting) return;  // one registration, one OnQuitAction per quit
+    hub.quitting = ApplicationQuitting::quitting().Subscribe(&ApplicationQuitHandler::OnQuitting);
 }
 
 void ApplicationQuitHandler::OnQuitting() {
     engine::Log::Info("quitting callback");
-    OnQuitAction.Raise();
+    OnQuitAction().Raise();
 }
 
-void ApplicationQuitHandler::ResetForTests() {
-    ApplicationQuitting::quitting.Remove(token_);
-    token_ = engine::kNoToken;
-    OnQuitAction.Clear();
-}

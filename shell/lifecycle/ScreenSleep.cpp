@@ -3,5 +3,5 @@
 void ScreenSleep::SetSleepTimeout(Timeout timeout) {
     if (timeout == timeout_) return;
     timeout_ = timeout;
-    changed.Raise(timeout);
+    if (Hub* hub = engine::FindCurrentService<Hub>()) hub->changed.Raise(timeout);
 }

@@ -15,19 +15,16 @@
 static_assert(SaveKeys::CurrentLanguage == LocalizationManager::KEY_CURRENT_LANGUAGE_INDEX);
 
 LocalizationManager* LocalizationManager::GetInsatance() {
-    if (LocalizationManager* m = instance_.Get(); m && !m->IsBeingDestroyed()) return m;
+    if (LocalizationManager* m = engine::FindServiceSlot<LocalizationManager>(); m && !m->IsBeingDestroyed())
+        return m;
     if (!engine::World::Current()) return nullptr;
     return engine::FindObjectOfType<LocalizationManager>();
-}
-
-void LocalizationManager::ResetForTests() {
-    instance_.Reset();
 }
 
 void LocalizationManager::LoadTables() {
     if (loaded_) return;
     loaded_ = true;
-    instance_ = this;
+    engine::ServiceSlotOf<LocalizationManager>(*this).instance = this;
     LanguageTextList.clear();
     LanguageTextList.reserve(languageProperties.size());
     for (std::size_t i = 0; i < languageProperties.size(); ++i) {
@@ -67,7 +64,8 @@ void LocalizationManager::Start() {
 
 void LocalizationManager::OnDestroy() {
     languageChanged_.Reset();
-    if (instance_.Get() == this) instance_.Reset();
+    if (auto& slot = engine::ServiceSlotOf<LocalizationManager>(*this); slot.instance.Get() == this)
+        slot.instance.Reset();
 }
 
 void LocalizationManager::SelectTable(int index, bool store) {

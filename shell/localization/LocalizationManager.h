@@ -46,7 +46,8 @@ public:
     // The loaded tables, in the order of languageProperties.
     std::vector<LanguageScript> LanguageTextList;
 
-    // The registered manager, else the one found in the loaded scenes (nullptr without one).
+    // The current World's registered manager, else the one found in the loaded scenes (nullptr
+    // without one).
     static LocalizationManager* GetInsatance();
 
     void ChangeLnTo(int index);
@@ -80,8 +81,6 @@ public:
 
     static void Describe(engine::Fields<LocalizationManager>& f);
 
-    static void ResetForTests();
-
 private:
     // Selects table `index` (0 when out of range); stores the choice when asked to.
     void SelectTable(int index, bool store);
@@ -92,5 +91,4 @@ private:
     bool refreshPending_ = false;
     int current_ = -1;
     engine::Subscription languageChanged_;
-    static inline engine::Ref<LocalizationManager> instance_;
 };

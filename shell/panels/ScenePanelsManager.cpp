@@ -9,8 +9,18 @@
 #include "engine/input/Keyboard.h"
 #include "engine/ui/Canvas.h"
 
+ScenePanelsManager::Registered ScenePanelsManager::Points() {
+    const Registered* r = engine::FindCurrentService<Registered>();
+    return r ? *r : Registered{};
+}
+
+ScenePanelsManager::Registered& ScenePanelsManager::registered() const {
+    return gameObject().world().services().Get<Registered>();
+}
+
 ScenePanelsManager* ScenePanelsManager::GetInstance() {
-    ScenePanelsManager* current = instance_.Get();
+    const Registered* r = engine::FindCurrentService<Registered>();
+    ScenePanelsManager* current = r ? r->instance.Get() : nullptr;
     if (current && !current->IsBeingDestroyed()) return current;
     if (!engine::World::Current()) return nullptr;
     for (ScenePanelsManager* found : engine::FindObjectsOfType<ScenePanelsManager>(true))
@@ -21,29 +31,30 @@ ScenePanelsManager* ScenePanelsManager::GetInstance() {
 void ScenePanelsManager::Awake() {
     ComputeOffScreenPoints();
     bindings_ +=
-        PanelsHandlerEvent::InformPanelClose.Subscribe([this](int index) { RemoveThePanelInfo(index); });
-    bindings_ += PanelsHandlerEvent::ExitPanelOpenStatusEvent.Subscribe(
+        PanelsHandlerEvent::InformPanelClose().Subscribe([this](int index) { RemoveThePanelInfo(index); });
+    bindings_ += PanelsHandlerEvent::ExitPanelOpenStatusEvent().Subscribe(
         [this](bool open) { UpdateExitPanelStatus(open); });
-    bindings_ += PanelsHandlerEvent::OnForceCLoseAllPanels.Subscribe([this] { CloseAllPanels(); });
+    bindings_ += PanelsHandlerEvent::OnForceCLoseAllPanels().Subscribe([this] { CloseAllPanels(); });
 }
 
 void ScenePanelsManager::Start() {
-    instance_ = this;
+    registered().instance = this;
 }
 
 void ScenePanelsManager::OnDestroy() {
     bindings_.Clear();
-    if (instance_.Get() == this) instance_.Reset();
+    if (registered().instance.Get() == this) registered().instance.Reset();
 }
 
 void ScenePanelsManager::ComputeOffScreenPoints() {
     const glm::vec2 screen(engine::ui::Canvas::ScreenSize());
     const float halfLong = std::max(screen.x, screen.y) * 0.5f;
     const float halfShort = std::min(screen.x, screen.y) * 0.5f;
-    left_ = {-halfLong, 0.0f, 0.0f};
-    right_ = {halfLong, 0.0f, 0.0f};
-    top_ = {0.0f, halfShort, 0.0f};
-    bottom_ = {0.0f, -halfShort, 0.0f};
+    Registered& r = registered();
+    r.left = {-halfLong, 0.0f, 0.0f};
+    r.right = {halfLong, 0.0f, 0.0f};
+    r.top = {0.0f, halfShort, 0.0f};
+    r.bottom = {0.0f, -halfShort, 0.0f};
 }
 
 int ScenePanelsManager::GetMyIndex() {
@@ -61,7 +72,7 @@ void ScenePanelsManager::RemoveThePanelInfo(int index) {
 }
 
 void ScenePanelsManager::CloseCurrentPanel() {
-    PanelsHandlerEvent::RequestPanelClose.Raise(currentPanelIndex_);
+    PanelsHandlerEvent::RequestPanelClose().Raise(currentPanelIndex_);
 }
 
 void ScenePanelsManager::CloseAllPanels() {
@@ -79,7 +90,7 @@ void ScenePanelsManager::BackButtonPressed() {
 }
 
 void ScenePanelsManager::OpenExitPanel() {
-    PanelsHandlerEvent::OnRequestExitPanelOpen.Raise();
+    PanelsHandlerEvent::OnRequestExitPanelOpen().Raise();
 }
 
 bool ScenePanelsManager::BackKeyPressed(bool panelOpen) {

@@ -44,10 +44,11 @@ public:
 
     // Off-screen points from the screen's extent when the manager was created: left and right at
     // half the longer side, top and bottom at half the shorter side.
-    static glm::vec3 leftPoint() { return left_; }
-    static glm::vec3 rightPoint() { return right_; }
-    static glm::vec3 topPoint() { return top_; }
-    static glm::vec3 bottomPoint() { return bottom_; }
+    // (The current World's; all zero before a manager was created in it.)
+    static glm::vec3 leftPoint() { return Points().left; }
+    static glm::vec3 rightPoint() { return Points().right; }
+    static glm::vec3 topPoint() { return Points().top; }
+    static glm::vec3 bottomPoint() { return Points().bottom; }
 
     void Awake() override;
     void Start() override;
@@ -66,6 +67,11 @@ private:
     bool exitPanelOpen_ = false;
     engine::SubscriptionSet bindings_;
 
-    static inline engine::Ref<ScenePanelsManager> instance_;
-    static inline glm::vec3 left_{0.0f}, right_{0.0f}, top_{0.0f}, bottom_{0.0f};
+    // The World's registered manager and the off-screen points (a service, see Services.h).
+    struct Registered {
+        engine::Ref<ScenePanelsManager> instance;
+        glm::vec3 left{0.0f}, right{0.0f}, top{0.0f}, bottom{0.0f};
+    };
+    static Registered Points();
+    Registered& registered() const;
 };

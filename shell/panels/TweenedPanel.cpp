@@ -31,10 +31,10 @@ void TweenedPanel::OnEnable() {
     if (!manager_) manager_ = ScenePanelsManager::GetInstance();
     if (!IgnorePanelController) {
         panelEvents_.Clear();
-        panelEvents_ += PanelsHandlerEvent::RequestPanelClose.Subscribe([this](int i) { CloseThisPanel(i); });
-        panelEvents_ += PanelsHandlerEvent::OnForceCLoseAllPanels.Subscribe([this] { ForceCloseThePanel(); });
+        panelEvents_ += PanelsHandlerEvent::RequestPanelClose().Subscribe([this](int i) { CloseThisPanel(i); });
+        panelEvents_ += PanelsHandlerEvent::OnForceCLoseAllPanels().Subscribe([this] { ForceCloseThePanel(); });
         panelEvents_ +=
-            PanelsHandlerEvent::SceneIsBeingChangedEvent.Subscribe([this] { isSceneChanging = true; });
+            PanelsHandlerEvent::SceneIsBeingChangedEvent().Subscribe([this] { isSceneChanging = true; });
     }
     isSceneChanging = false;
     isClosing = false;
@@ -118,7 +118,7 @@ void TweenedPanel::ClosedWithButtonClick() {
 void TweenedPanel::CloseIt() {
     if (isClosing) return;
     isClosing = true;
-    if (!IgnorePanelController && index != kNoIndex) PanelsHandlerEvent::InformPanelClose.Raise(index);
+    if (!IgnorePanelController && index != kNoIndex) PanelsHandlerEvent::InformPanelClose().Raise(index);
     if (!isSceneChanging && closedWithButton && isActiveAndEnabled())
         PlayAnimation(false);
     else

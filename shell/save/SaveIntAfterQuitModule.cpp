@@ -8,10 +8,10 @@ SaveIntAfterQuitModule::SaveIntAfterQuitModule(std::string saveDataName)
     : saveDataName_(std::move(saveDataName)), value_(engine::PlayerPrefs::GetInt(saveDataName_, 0)) {
     // Make sure the quit notification reaches OnQuitAction at all.
     ApplicationQuitHandler::Quit();
-    token_ = ApplicationQuitHandler::OnQuitAction.Add([this] { PermanentSave(); });
+    subscription_ = ApplicationQuitHandler::OnQuitAction().Subscribe([this] { PermanentSave(); });
 }
 
-SaveIntAfterQuitModule::~SaveIntAfterQuitModule() { ApplicationQuitHandler::OnQuitAction.Remove(token_); }
+SaveIntAfterQuitModule::~SaveIntAfterQuitModule() { subscription_.Reset(); }
 
 void SaveIntAfterQuitModule::PermanentSave() {
     engine::PlayerPrefs::SetInt(saveDataName_, value_);

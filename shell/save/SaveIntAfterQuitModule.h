@@ -24,5 +24,5 @@ public:
 private:
     std::string saveDataName_;
     int value_ = 0;
-    engine::EventToken token_ = engine::kNoToken;
+    engine::Subscription subscription_;
 };

@@ -8,7 +8,8 @@
 // (Awake) stores itself; a T created while another one is stored removes itself at the end of
 // the frame and does nothing more, so the first one keeps serving. The instance is held as a
 // generation-checked handle: once that component is destroyed, Instance() reads null instead of
-// dangling (and a later T may take its place).
+// dangling (and a later T may take its place). The slot belongs to the World (engine::Services):
+// Instance() reads the current World's, and a new World has none.
 //
 // Creation work of a concrete service goes in OnCreated(), which runs only for the component
 // that became the instance. Awake itself is final so a duplicate can never run it.
@@ -17,8 +18,9 @@
 //   static void Describe(engine::Fields<GameEvent>& f) { Singleton::Describe(f); f(...); }
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ReflectionFwd.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ReflectionFwd.h"
+#include "engine/core/World.h"
 
 template <typename T>
 class Singleton : public engine::Component {
@@ -26,21 +28,15 @@ public:
     // Keep the service's object across scene loads.
     bool dontDestroyOnLoad = false;
 
-    static T* Instance() { return instance_.Get(); }
-
-    // Forgets the stored instance (tests give every case a fresh world).
-    static void ResetForTests() { instance_.Reset(); }
+    static T* Instance() { return engine::FindServiceSlot<T>(); }
 
     void Awake() final {
-        T* self = static_cast<T*>(this);
-        T* current = instance_.Get();
         // A stored instance that is already on its way out (destroyed this frame) no longer
         // counts: the newcomer takes over instead of both being gone at the end of the frame.
-        if (current && current != self && !current->IsBeingDestroyed()) {
+        if (!engine::ClaimServiceSlot(*static_cast<T*>(this))) {
             engine::Destroy(this);
             return;
         }
-        instance_ = self;
         if (dontDestroyOnLoad) engine::DontDestroyOnLoad(&gameObject());
         OnCreated();
     }
@@ -52,7 +48,4 @@ public:
 protected:
     // Runs once, for the component that became the instance, right after it stored itself.
     virtual void OnCreated() {}
-
-private:
-    static inline engine::Ref<T> instance_;
 };

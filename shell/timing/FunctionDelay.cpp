@@ -5,17 +5,18 @@
 #include "shell/timing/GameWait.h"
 
 FunctionDelay* FunctionDelay::Runner() {
-    FunctionDelay* runner = runner_.Get();
-    if (runner && !runner->IsBeingDestroyed()) return runner;
     engine::World* world = engine::World::Current();
     if (!world) {
         engine::Log::Error("FunctionDelay: no world is running, so no delayed call can be scheduled");
         return nullptr;
     }
+    engine::Ref<FunctionDelay>& slot = world->services().Get<engine::ServiceSlot<FunctionDelay>>().instance;
+    FunctionDelay* runner = slot.Get();
+    if (runner && !runner->IsBeingDestroyed()) return runner;
     engine::GameObject* holder = world->CreateObject("FunctionDelay");
     world->DontDestroyOnLoad(holder);
     runner = holder->AddComponent<FunctionDelay>();
-    runner_ = runner;
+    slot = runner;
     return runner;
 }
 
@@ -30,7 +31,7 @@ engine::CoroutineHandle FunctionDelay::SimpleWait(Call action, float seconds) {
 }
 
 bool FunctionDelay::CancelWait(std::string_view method) {
-    FunctionDelay* runner = runner_.Get();
+    FunctionDelay* runner = engine::FindServiceSlot<FunctionDelay>();
     return runner && GameWait::CancleWait(runner, method);
 }
 

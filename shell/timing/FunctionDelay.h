@@ -2,7 +2,8 @@
 // FunctionDelay: delayed calls that belong to no particular component. They run on one shared
 // runner component, created on first use on a hidden object that is kept across scene loads, with
 // the same rules as GameWait (scaled game time; Wait is keyed by the method name).
-// The runner also hosts other app-wide routines (the named time-outs).
+// The runner also hosts other app-wide routines (the named time-outs). It is the current World's
+// (a service slot, see engine/core/Services.h): a new World makes its own.
 
 #include <functional>
 #include <string_view>
@@ -22,7 +23,4 @@ public:
     static engine::CoroutineHandle SimpleWait(Call action, float seconds);
     static bool CancelWait(std::string_view method);
     static bool CancelWait();
-
-private:
-    static inline engine::Ref<FunctionDelay> runner_;
 };

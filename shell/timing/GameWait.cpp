@@ -14,8 +14,8 @@ public:
     KeyRelease(const KeyRelease&) = delete;
     KeyRelease& operator=(const KeyRelease&) = delete;
     ~KeyRelease() {
-        auto it = pending_.find(key_);
-        if (it != pending_.end() && it->second.serial == serial_) pending_.erase(it);
+        auto it = pending_().find(key_);
+        if (it != pending_().end() && it->second.serial == serial_) pending_().erase(it);
     }
 
 private:
@@ -41,18 +41,18 @@ bool GameWait::Wait(engine::Component* component, Call call, float seconds) {
 bool GameWait::Wait(engine::Component* component, std::string_view method, Call call, float seconds) {
     if (!Usable(component)) return false;
     std::string key = Key(*component, method);
-    if (pending_.count(key)) return false;
+    if (pending_().count(key)) return false;
     FunctionDelay* runner = FunctionDelay::Runner();
     if (!runner) return false;
-    const std::uint64_t serial = nextSerial_++;
-    pending_[key] = Pending{serial, engine::Ref<engine::Component>(runner), {}};
+    const std::uint64_t serial = nextSerial_()++;
+    pending_()[key] = Pending{serial, engine::Ref<engine::Component>(runner), {}};
     const engine::CoroutineHandle routine =
         runner->StartCoroutine(EWait(engine::Ref<engine::Component>(component), key, serial, std::move(call), seconds));
-    auto it = pending_.find(key);
-    const bool ours = it != pending_.end() && it->second.serial == serial;
+    auto it = pending_().find(key);
+    const bool ours = it != pending_().end() && it->second.serial == serial;
     if (!routine) {
         // The runner refused the routine: nothing is pending.
-        if (ours) pending_.erase(it);
+        if (ours) pending_().erase(it);
         return false;
     }
     if (ours) it->second.routine = routine;
@@ -74,16 +74,16 @@ bool GameWait::CancleWait(engine::Component* component) { return CancleWait(comp
 
 bool GameWait::CancleWait(engine::Component* component, std::string_view method) {
     if (!component) return false;
-    auto it = pending_.find(Key(*component, method));
-    if (it == pending_.end()) return false;
+    auto it = pending_().find(Key(*component, method));
+    if (it == pending_().end()) return false;
     const Pending pending = it->second;
-    pending_.erase(it);
+    pending_().erase(it);
     if (engine::Component* runner = pending.runner.Get()) runner->StopCoroutine(pending.routine);
     return true;
 }
 
 bool GameWait::IsWaiting(const engine::Component* component, std::string_view method) {
-    return component && pending_.count(Key(*component, method)) > 0;
+    return component && pending_().count(Key(*component, method)) > 0;
 }
 
 engine::CoroutineHandle GameWait::SimpleWait(engine::Component* component, Call action, float seconds) {

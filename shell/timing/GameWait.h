@@ -18,6 +18,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 
 class GameWait {
 public:
@@ -36,7 +37,7 @@ public:
     static bool CancleWait(engine::Component* component);
 
     static bool IsWaiting(const engine::Component* component, std::string_view method);
-    static std::size_t PendingCount() { return pending_.size(); }
+    static std::size_t PendingCount() { return pending_().size(); }
 
     // Calls `action` after `seconds`, without de-duplication.
     static engine::CoroutineHandle SimpleWait(engine::Component* component, Call action, float seconds);
@@ -65,6 +66,14 @@ private:
     static bool Usable(const engine::Component* component);
     static engine::CoroutineHandle Run(engine::Routine routine);
 
-    static inline std::unordered_map<std::string, Pending> pending_;
-    static inline std::uint64_t nextSerial_ = 1;
+    static std::unordered_map<std::string, Pending>& pending_() {
+        return engine::CurrentService<Waits>().pending_;
+    }
+    static std::uint64_t& nextSerial_() { return engine::CurrentService<Waits>().nextSerial_; }
+
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct Waits {
+        std::unordered_map<std::string, Pending> pending_;
+        std::uint64_t nextSerial_ = 1;
+    };
 };

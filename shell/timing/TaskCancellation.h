@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "shell/timing/CancellationSource.h"
 #include "shell/timing/CancellationToken.h"
 
@@ -23,11 +24,19 @@ public:
     static void CancelAll();
 
     static bool IsInProgress(const std::string& name);
-    static const std::vector<std::string>& InProgress() { return inProgress_; }
+    // (Empty without a World: the tokens are the current World's.)
+    static const std::vector<std::string>& InProgress();
 
 private:
-    static inline std::map<std::string, std::shared_ptr<CancellationSource>> sources_;
-    static inline std::vector<std::string> inProgress_;
+    static std::map<std::string, std::shared_ptr<CancellationSource>>& sources_() {
+        return engine::CurrentService<Tokens>().sources_;
+    }
+    static std::vector<std::string>& inProgress_() { return engine::CurrentService<Tokens>().inProgress_; }
+    // The current World's named tokens (a service, see engine/core/Services.h).
+    struct Tokens {
+        std::map<std::string, std::shared_ptr<CancellationSource>> sources_;
+        std::vector<std::string> inProgress_;
+    };
 };
 
 }  // namespace KelmoPlugins

@@ -28,9 +28,9 @@ bool TaskTimeOut::NewTimeOut(const std::string& name, float seconds, Callback on
         engine::Log::Error("TaskTimeOut: time-out '{}' not started: no world is running", name);
         return false;
     }
-    if (sources_.count(name)) Cancel(name);
+    if (IsRunning(name)) Cancel(name);
     auto source = std::make_shared<CancellationSource>();
-    sources_[name] = source;
+    engine::CurrentService<TimeOuts>().sources_[name] = source;
     runner->StartCoroutine(EWait(name, source, seconds, std::move(onCancelled), std::move(onTimeout)));
     return true;
 }
@@ -60,8 +60,10 @@ void TaskTimeOut::Finish(const std::string& name, const Source& source, std::opt
                          const Callback& onCancelled, const Callback& onTimeout) {
     // The name may already belong to a newer time-out; only this wait's own entry goes.
     auto forget = [&] {
-        auto it = sources_.find(name);
-        if (it != sources_.end() && it->second == source) sources_.erase(it);
+        TimeOuts* t = engine::FindCurrentService<TimeOuts>();
+        if (!t) return;
+        auto it = t->sources_.find(name);
+        if (it != t->sources_.end() && it->second == source) t->sources_.erase(it);
     };
     if (result == TimeOut_E::completed) {
         forget();
@@ -80,22 +82,28 @@ void TaskTimeOut::CancelSource(CancellationSource& source) {
 }
 
 void TaskTimeOut::Cancel(const std::string& name) {
-    auto it = sources_.find(name);
-    if (it == sources_.end()) return;
+    TimeOuts* t = engine::FindCurrentService<TimeOuts>();
+    if (!t) return;
+    auto it = t->sources_.find(name);
+    if (it == t->sources_.end()) return;
     Source source = it->second;
-    sources_.erase(it);
+    t->sources_.erase(it);
     CancelSource(*source);
 }
 
 void TaskTimeOut::CancelAll() {
-    if (cancellingAll_) return;
-    cancellingAll_ = true;
+    TimeOuts* t = engine::FindCurrentService<TimeOuts>();
+    if (!t || t->cancellingAll_) return;
+    t->cancellingAll_ = true;
     std::map<std::string, Source> all;
-    all.swap(sources_);
+    all.swap(t->sources_);
     for (auto& [name, source] : all) CancelSource(*source);
-    cancellingAll_ = false;
+    t->cancellingAll_ = false;
 }
 
-bool TaskTimeOut::Remove(const std::string& name) { return sources_.erase(name) > 0; }
+bool TaskTimeOut::Remove(const std::string& name) {
+    TimeOuts* t = engine::FindCurrentService<TimeOuts>();
+    return t && t->sources_.erase(name) > 0;
+}
 
 }  // namespace KelmoPlugins

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "shell/timing/CancellationSource.h"
 #include "shell/timing/TimeOut.h"
 
@@ -38,8 +39,14 @@ public:
     // Forgets the name without cancelling: that wait still runs, but can no longer be cancelled.
     static bool Remove(const std::string& name);
 
-    static bool IsRunning(const std::string& name) { return sources_.count(name) > 0; }
-    static std::size_t RunningCount() { return sources_.size(); }
+    static bool IsRunning(const std::string& name) {
+        const TimeOuts* t = engine::FindCurrentService<TimeOuts>();
+        return t && t->sources_.count(name) > 0;
+    }
+    static std::size_t RunningCount() {
+        const TimeOuts* t = engine::FindCurrentService<TimeOuts>();
+        return t ? t->sources_.size() : 0;
+    }
 
 private:
     using Source = std::shared_ptr<CancellationSource>;
@@ -51,8 +58,12 @@ private:
                        const Callback& onCancelled, const Callback& onTimeout);
     static void CancelSource(CancellationSource& source);
 
-    static inline std::map<std::string, Source> sources_;
-    static inline bool cancellingAll_ = false;
+    // The current World's time-outs (a service, see engine/core/Services.h): they run on its
+    // FunctionDelay runner, so without a World there are none.
+    struct TimeOuts {
+        std::map<std::string, Source> sources_;
+        bool cancellingAll_ = false;
+    };
 };
 
 }  // namespace KelmoPlugins

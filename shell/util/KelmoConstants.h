@@ -3,6 +3,7 @@
 // web addresses, the transition actions, and a few values that are set while the game runs.
 
 #include <string>
+#include "engine/core/Services.h"
 
 class KelmoConstants {
 public:
@@ -14,7 +15,7 @@ public:
         static constexpr const char* TransitionScene = "Scene_Transition_template";
         static constexpr const char* GameScene = "gameScene";
         // The scene the transition scene loads next; set just before the transition starts.
-        static inline std::string SceneToLoad;
+        static std::string& SceneToLoad() { return engine::CurrentService<RunState>().SceneToLoad; }
     };
 
     struct Key {
@@ -60,10 +61,24 @@ public:
 
     // Coins given per point. The remote "game_rate_data" payload is only announced in this game,
     // so the rate stays at its neutral default of 1 unless something sets it.
+    // A process-wide tuning value, not state of a World.
     static inline int GameRate = 1;
-    static inline bool ShowAdsOnTransition = false;
-    static inline std::string AdNetworkToShowInTransition;
-    static inline bool UpdateAsked = false;
-    static inline std::string LastScene;
-    static inline std::string CurrentScene;
+    static bool& ShowAdsOnTransition() { return engine::CurrentService<RunState>().ShowAdsOnTransition; }
+    static std::string& AdNetworkToShowInTransition() {
+        return engine::CurrentService<RunState>().AdNetworkToShowInTransition;
+    }
+    static bool& UpdateAsked() { return engine::CurrentService<RunState>().UpdateAsked; }
+    static std::string& LastScene() { return engine::CurrentService<RunState>().LastScene; }
+    static std::string& CurrentScene() { return engine::CurrentService<RunState>().CurrentScene; }
+
+private:
+    // This World's values behind the accessors above (a service, see engine/core/Services.h).
+    struct RunState {
+        std::string SceneToLoad;
+        bool ShowAdsOnTransition = false;
+        std::string AdNetworkToShowInTransition;
+        bool UpdateAsked = false;
+        std::string LastScene;
+        std::string CurrentScene;
+    };
 };

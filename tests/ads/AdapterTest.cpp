@@ -123,7 +123,8 @@ TEST_F(AdapterTest, InterstitialShowsItsCloseButtonAfterTheCountdown) {
     Seconds(4.5);
     ASSERT_TRUE(google->IsInterstitialAdLoaded());
     std::vector<bool> closed;
-    const auto token = AdsController::OnInterstitialAdClosed.Add([&](bool shown) { closed.push_back(shown); });
+    const auto token =
+        AdsController::OnInterstitialAdClosed().Add([&](bool shown) { closed.push_back(shown); });
     controller->ShowAdGameReplay();
     Frames(2);
     ASSERT_TRUE(view->fullScreenShowing());
@@ -137,7 +138,7 @@ TEST_F(AdapterTest, InterstitialShowsItsCloseButtonAfterTheCountdown) {
     view->Close();
     EXPECT_EQ(closed, (std::vector<bool>{true}));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    AdsController::OnInterstitialAdClosed.Remove(token);
+    AdsController::OnInterstitialAdClosed().Remove(token);
 }
 
 TEST_F(AdapterTest, TheLargeBannerFailsAndTheSmallOneKeepsWorking) {
@@ -311,7 +312,8 @@ TEST_F(AdsTest, ReturningAfterFiveSecondsOrMoreRaisesTheForegroundNotification) 
     world->CreateObject("Focus")->AddComponent<AppFocusInformer>();
     Frames(1);
     std::vector<AppFocusStatus> seen;
-    const auto token = AppFocusInformer::OnApplicationFocusChanged.Add([&](AppFocusStatus s) { seen.push_back(s); });
+    const auto token =
+        AppFocusInformer::OnApplicationFocusChanged().Add([&](AppFocusStatus s) { seen.push_back(s); });
     for (const auto& [away, foreground] : std::vector<std::pair<int, bool>>{{3, false}, {5, true}, {8, true}}) {
         seen.clear();
         world->SetApplicationFocused(false);
@@ -322,7 +324,7 @@ TEST_F(AdsTest, ReturningAfterFiveSecondsOrMoreRaisesTheForegroundNotification) 
         EXPECT_EQ(seen, expected) << away << " s away";
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(AppFocusInformer::kKey));
     }
-    AppFocusInformer::OnApplicationFocusChanged.Remove(token);
+    AppFocusInformer::OnApplicationFocusChanged().Remove(token);
     DateAndTimeHelper::SetClock(nullptr);
 }
 

@@ -15,15 +15,15 @@ struct Recorder {
     engine::EventToken a, b, c;
     Recorder() {
         using C = GamePackages::Ads::AdsController;
-        a = C::OnInterstitialAdFailedToLoad.Add([this](std::string r) { failed.push_back(r); });
-        b = C::OnInterstitialAdClosed.Add([this](bool shown) { closed.push_back(shown); });
-        c = C::OnRewardAdsViewedSuccessfully.Add([this](bool w) { rewarded.push_back(w); });
+        a = C::OnInterstitialAdFailedToLoad().Add([this](std::string r) { failed.push_back(r); });
+        b = C::OnInterstitialAdClosed().Add([this](bool shown) { closed.push_back(shown); });
+        c = C::OnRewardAdsViewedSuccessfully().Add([this](bool w) { rewarded.push_back(w); });
     }
     ~Recorder() {
         using C = GamePackages::Ads::AdsController;
-        C::OnInterstitialAdFailedToLoad.Remove(a);
-        C::OnInterstitialAdClosed.Remove(b);
-        C::OnRewardAdsViewedSuccessfully.Remove(c);
+        C::OnInterstitialAdFailedToLoad().Remove(a);
+        C::OnInterstitialAdClosed().Remove(b);
+        C::OnRewardAdsViewedSuccessfully().Remove(c);
     }
 };
 }  // namespace
@@ -72,7 +72,7 @@ TEST_F(AdsTest, EveryInterstitialRequestEnds) {
     EXPECT_EQ(r.closed, (std::vector<bool>{false}));
     Frames(3);
 
-    AdsController::OnInterstitialAdFailedToLoad.Raise("");  // (nothing listens but the recorder)
+    AdsController::OnInterstitialAdFailedToLoad().Raise("");  // (nothing listens but the recorder)
     r.failed.clear();
     r.closed.clear();
     controller->RemoteDataFetched("app_adrule", R"({"adPlacements": {"restart": false}})");

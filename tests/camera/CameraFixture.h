@@ -33,12 +33,8 @@ using engine::Json;
 struct FreshStatics {
     FreshStatics() {
         engine::PlayerPrefs::Close();  // a fresh in-memory store: no stored view
-        GameManager::ResetForTests();
     }
-    ~FreshStatics() {
-        GameManager::ResetForTests();
-        engine::PlayerPrefs::Close();
-    }
+    ~FreshStatics() { engine::PlayerPrefs::Close(); }
 };
 
 inline Json RigJson(const std::string& controllerExtra) {

@@ -33,7 +33,7 @@ TEST_F(CameraViews, CyclingPastTheLastViewWrapsToTheFirstAndStoresEveryChoice) {
     AddSeat();  // so that the first-person view is not skipped
     std::vector<int> announced;
     std::vector<bool> firstPerson;
-    GameManager::OnCameraViewChanged.Add([&](int index) { announced.push_back(index); });
+    GameManager::OnCameraViewChanged().Add([&](int index) { announced.push_back(index); });
     cam->onFirstPersonCamActive.Add([&](bool fp) { firstPerson.push_back(fp); });
     for (int expected : {1, 2, 3, 4, 0, 1}) {
         cam->SetNextCamera();
@@ -67,7 +67,7 @@ TEST(CameraStoredView, AStoredViewIsWhereTheCameraStartsAndABadOneIsWrappedIntoR
 TEST_F(CameraViews, AFirstPersonViewIsSkippedOnACarWithoutAFirstPersonPoint) {
     Build();
     std::vector<int> announced;
-    GameManager::OnCameraViewChanged.Add([&](int index) { announced.push_back(index); });
+    GameManager::OnCameraViewChanged().Add([&](int index) { announced.push_back(index); });
     cam->SetCamera(CameraController::kFirstPersonView);
     EXPECT_EQ(cam->ActivePresetIndex, CameraController::kReverseView);
     EXPECT_EQ(announced, (std::vector<int>{CameraController::kReverseView})) << "the skipped view is not announced";

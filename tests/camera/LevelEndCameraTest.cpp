@@ -43,8 +43,6 @@ Json LevelEndObjects() {
 class LevelEndCameras : public CameraWorld {
 protected:
     void SetUp() override {
-        GlobalTrafficRuleEventHandler::ResetForTests();
-        GameEvent::ResetForTests();
         Build("", LevelEndObjects());
         outcome = GlobalTrafficRuleEventHandler::Instance();
         events = GameEvent::Instance();
@@ -59,8 +57,6 @@ protected:
     }
     void TearDown() override {
         GameManager::Pause(false);
-        GlobalTrafficRuleEventHandler::ResetForTests();
-        GameEvent::ResetForTests();
     }
     // Angle of the orbit camera round the anchor, degrees.
     float OrbitAngle() {

@@ -41,10 +41,6 @@ inline void ResetStatics() {
     engine::PlayerPrefs::Close();
     GameSetting::Reset();
     OnScreenControlsSave::ResetShared();
-    GearTypeManager::ResetForTests();
-    GameManager::ResetForTests();
-    GlobalTrafficRuleEventHandler::ResetForTests();
-    GameEvent::ResetForTests();
 }
 
 class ControlsFixture : public ::testing::Test {

@@ -45,9 +45,6 @@ protected:
     static void ResetStatics() {
         engine::PlayerPrefs::Close();
         GameSetting::Reset();
-        GameManager::ResetForTests();
-        PanelsHandlerEvent::ResetForTests();
-        LanguageManager::ResetForTests();
     }
 
     engine::World& world() { return ui->world; }

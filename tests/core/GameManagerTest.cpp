@@ -11,15 +11,13 @@ namespace {
 
 class GameManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameManager::ResetForTests(); }
-    void TearDown() override { GameManager::ResetForTests(); }
 
     engine::World world;
 };
 
 TEST_F(GameManagerTest, PauseStopsGameTimeAndAnnouncesIt) {
     std::vector<std::pair<bool, float>> seen;  // paused flag and the time scale the listener saw
-    GameManager::OnGamePaused.AddListener(
+    GameManager::OnGamePaused().AddListener(
         [&seen](bool paused) { seen.emplace_back(paused, engine::Time::timeScale()); });
 
     GameManager::Pause(true);
@@ -39,8 +37,8 @@ TEST_F(GameManagerTest, PauseStopsGameTimeAndAnnouncesIt) {
 
 TEST_F(GameManagerTest, CameraViewChangesReachEveryListener) {
     std::vector<int> a, b;
-    GameManager::OnCameraViewChanged.Add([&a](int preset) { a.push_back(preset); });
-    GameManager::OnCameraViewChanged.Add([&b](int preset) { b.push_back(preset); });
+    GameManager::OnCameraViewChanged().Add([&a](int preset) { a.push_back(preset); });
+    GameManager::OnCameraViewChanged().Add([&b](int preset) { b.push_back(preset); });
     GameManager::NotifyCameraViewChanged(2);
     GameManager::NotifyCameraViewChanged(3);
     EXPECT_EQ(a, (std::vector<int>{2, 3}));

@@ -12,10 +12,6 @@
 
 struct LevelServicesRig {
     void CreateLevelServices(engine::World& world) {
-        GamePlayManager::ResetForTests();
-        GlobalTrafficRuleEventHandler::ResetForTests();
-        GameEvent::ResetForTests();
-        GlobalVariable::ResetForTests();
         engine::GameObject* services = world.CreateObject("LevelServices");
         hub = services->AddComponent<GamePlayManager>();
         outcome = services->AddComponent<GlobalTrafficRuleEventHandler>();

@@ -90,7 +90,7 @@ TEST_F(PauseMenuScreenTest, ThePanelPausesTheGameAndTheBackKeyClosesItAndResumes
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_FLOAT_EQ(panel->GetComponent<engine::ui::CanvasGroup>()->alpha, 1.0f) << "animated on real time";
     int exitRequests = 0;
-    PanelsHandlerEvent::OnRequestExitPanelOpen.Add([&] { ++exitRequests; });
+    PanelsHandlerEvent::OnRequestExitPanelOpen().Add([&] { ++exitRequests; });
     PressBack();
     Step(kPanelFrames);
     EXPECT_FALSE(panel->activeSelf());

@@ -10,8 +10,6 @@ constexpr float kFrame = 1.0f / 60;
 
 class PlayerEventHandlerTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayerEventHandler::ResetForTests(); }
-
     engine::World world;
 };
 

@@ -37,9 +37,6 @@ struct FreshStatics {
     static void Reset() {
         engine::PlayerPrefs::Close();
         GameSetting::Reset();
-        GameManager::ResetForTests();
-        GlobalTrafficRuleEventHandler::ResetForTests();
-        GameEvent::ResetForTests();
     }
 };
 

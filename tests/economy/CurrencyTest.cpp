@@ -9,6 +9,7 @@
 #include "economy/Currency.h"
 #include "economy/CurrencyController.h"
 #include "economy/CurrencyDataHolder.h"
+#include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/save/SaveKeys.h"
 #include "shell/save/SaveManager.h"
@@ -20,12 +21,10 @@ using engine::PlayerPrefs;
 
 class CurrencyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlayerPrefs::Close();
-        Currency::ResetForTests();
-        Currency::OnCurrencyUpdated.Clear();
-    }
+    void SetUp() override { PlayerPrefs::Close(); }
     void TearDown() override { SetUp(); }
+
+    engine::World world;  // the currency service is the world's: each case starts uninitialised
 
     static std::vector<CurrencyData> Stored() {
         auto holder = SaveManager::Load<CurrencyDataHolder>(SaveKeys::Currency);
@@ -46,7 +45,7 @@ TEST_F(CurrencyTest, BeforeInitEveryBalanceIsZeroAndNothingIsStored) {
 
 TEST_F(CurrencyTest, FirstReadsWriteTheStartingBalancesInTheOrderOfFirstUse) {
     std::vector<std::pair<ECurrencyType, float>> changes;
-    Currency::OnCurrencyUpdated.Add([&](ECurrencyType t, float v) { changes.emplace_back(t, v); });
+    Currency::OnCurrencyUpdated().Add([&](ECurrencyType t, float v) { changes.emplace_back(t, v); });
     Currency::Init();
     EXPECT_FALSE(PlayerPrefs::HasKey(SaveKeys::Currency)) << "Init alone stores nothing";
 
@@ -70,7 +69,7 @@ TEST_F(CurrencyTest, ChangesAreAnnouncedStoredAndMayGoNegative) {
     Currency::Init();
     Currency::Init();  // a second Init keeps the one controller (one announcement per change below)
     std::vector<std::pair<ECurrencyType, float>> changes;
-    Currency::OnCurrencyUpdated.Add([&](ECurrencyType t, float v) { changes.emplace_back(t, v); });
+    Currency::OnCurrencyUpdated().Add([&](ECurrencyType t, float v) { changes.emplace_back(t, v); });
     LogLines log;
 
     Currency::ReduceCurrencyAmount(ECurrencyType::Coins, 1500);
@@ -86,7 +85,6 @@ TEST_F(CurrencyTest, ChangesAreAnnouncedStoredAndMayGoNegative) {
     EXPECT_TRUE(loggedFinal);
 
     // A new process (a fresh controller over the same store) reads the stored balance back.
-    Currency::ResetForTests();
     Currency::Init();
     EXPECT_EQ(Currency::GetCurrency(ECurrencyType::Coins), 200.0f);
     EXPECT_EQ(Currency::GetCurrency(ECurrencyType::Gems), 1000.0f);

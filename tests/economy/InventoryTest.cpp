@@ -56,8 +56,6 @@ class InventoryManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PlayerPrefs::Close();
-        Currency::ResetForTests();
-        InventoryManager::ResetForTests();
         starter = Item("Santro", "Santro", 0.0f);
         sedan = Item("Sedan", "Sedan", 500.0f);
         truck = Item("Truck", "Truck", 5000.0f);
@@ -165,7 +163,6 @@ TEST_F(InventoryManagerTest, EquippingMovesTheCurrentItemAndTellsBothItems) {
 
     // Unequipped by equipping another: the stored choice survives a restart.
     world.reset();
-    InventoryManager::ResetForTests();
     InventoryManager* again = Create();
     EXPECT_EQ(again->currentEquippedItem(), sedan.get());
     EXPECT_TRUE(again->data().IsItemEquipped("Sedan"));

@@ -72,18 +72,7 @@ protected:
     static void ResetStatics() {
         engine::PlayerPrefs::Close();  // a fresh in-memory store
         GameSetting::Reset();
-        GameManager::ResetForTests();
-        PanelsHandlerEvent::ResetForTests();
-        LanguageManager::ResetForTests();
-        SceneLoader::ResetStaticsForTests();
-        ProgressComponent::ResetForTests();
-        ApplicationExit::ResetForTests();
         Script::LicenseLevel::MenuHandOver::ResetForTests();
-        Script::LicenseLevel::LevelUnlockManager::ResetForTests();
-        Script::LicenseLevel::LevelSetter::ResetForTests();
-        VehicleSelectionManager::ResetForTests();
-        VehicleColorUpdater::ResetForTests();
-        InventoryManager::ResetForTests();
     }
 
     // ---- frames -------------------------------------------------------------------------

@@ -335,7 +335,7 @@ TEST_F(GameFlowTest, TheSelectionScreensBackButtonsReturnToTheMainView) {
 TEST_F(GameFlowTest, QuitInTheMainMenuAsksTheProgramToClose) {
     ReachMainMenu();
     int asked = 0;
-    ApplicationExit::requested.Add([&] { ++asked; });
+    ApplicationExit::requested().Add([&] { ++asked; });
     Tap(ButtonNamed("QuitButton"));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(ApplicationExit::WasRequested());

@@ -31,13 +31,7 @@ protected:
         ResetServices();
         engine::PlayerPrefs::Close();
     }
-    static void ResetServices() {
-        GameSetting::Reset();
-        LanguageManager::ResetForTests();
-        VehicleSelectionManager::ResetForTests();
-        VehicleColorUpdater::ResetForTests();
-        InventoryManager::ResetForTests();
-    }
+    static void ResetServices() { GameSetting::Reset(); }
     // Opens the garage (a new world: everything but the store starts afresh).
     void Open() {
         world.reset();

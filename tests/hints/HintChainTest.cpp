@@ -142,7 +142,6 @@ TEST_F(HintChainTest, AnUnknownHandStillShowsTheText) {
 }
 
 TEST_F(HintChainTest, TheHintTextStaysUpThroughALanguageChange) {
-    LanguageManager::ResetForTests();
     scene.AddHand("GearHand");
     scene.Seconds(0.6f);
     scene.screen->PlayHelperHand("GearHand", "Click", "Move the gear lever to D");
@@ -158,7 +157,6 @@ TEST_F(HintChainTest, TheHintTextStaysUpThroughALanguageChange) {
     scene.screen->StopHelperHand("GearHand");
     language->ChangeLanguage(ELanguage::English);
     EXPECT_FALSE(scene.notification->notificationObject->activeSelf());
-    LanguageManager::ResetForTests();
 }
 
 }  // namespace

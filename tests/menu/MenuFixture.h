@@ -60,14 +60,7 @@ protected:
     static void ResetStatics() {
         engine::PlayerPrefs::Close();  // a fresh in-memory store
         GameSetting::Reset();
-        SceneLoader::ResetStaticsForTests();
-        ProgressComponent::ResetForTests();
         Script::LicenseLevel::MenuHandOver::ResetForTests();
-        Script::LicenseLevel::LevelUnlockManager::ResetForTests();
-        PanelsHandlerEvent::ResetForTests();
-        LanguageManager::ResetForTests();
-        ApplicationExit::ResetForTests();
-        KelmoConstants::SceneNames::SceneToLoad.clear();
     }
 
     void Step(int frames = 1) {

@@ -36,8 +36,8 @@ protected:
         Open("Splash_template");
         loader = MakeLoader();
         screen = MakeScreen(true);
-        ProgressComponent::onLoadingComplete.Add([this] { ++completed; });
-        ProgressComponent::onLoadingPanelDeactivate.Add([this] { ++deactivated; });
+        ProgressComponent::onLoadingComplete().Add([this] { ++completed; });
+        ProgressComponent::onLoadingPanelDeactivate().Add([this] { ++deactivated; });
         Step();
     }
 
@@ -203,7 +203,7 @@ TEST_F(ProgressComponentTest, ATransitionTakesItsSceneByIndexOrByNameOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MenuHandOver::scenetLoad = c.index;
-        KelmoConstants::SceneNames::SceneToLoad = c.name;
+        KelmoConstants::SceneNames::SceneToLoad() = c.name;
         EXPECT_EQ(LoadSceneManager::TakeChosenScene(*world), c.expected);
         EXPECT_EQ(LoadSceneManager::TakeChosenScene(*world), -1) << "used once";
     }

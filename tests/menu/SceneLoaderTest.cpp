@@ -57,7 +57,7 @@ protected:
 
 TEST_F(SceneLoaderTest, ARequestGoesThroughPendingAndLoadingToLoaded) {
     loader->RequestSceneLoad(SceneConstants::MainMenu, true);
-    EXPECT_TRUE(SceneLoader::isLoading);
+    EXPECT_TRUE(SceneLoader::isLoading());
     EXPECT_TRUE(loader->loadPending());
     EXPECT_EQ(loader->requestedSceneIndex(), SceneConstants::MainMenu);
     EXPECT_EQ(Count(LogLevel::Normal, "I am loading new scene ......"), 1);
@@ -69,9 +69,9 @@ TEST_F(SceneLoaderTest, ARequestGoesThroughPendingAndLoadingToLoaded) {
     EXPECT_FALSE(loader->loadingScreenRequested()) << "the wish is used once";
     EXPECT_EQ(Active(), "Main_Menu_template") << "the load completes at the end of that frame";
     EXPECT_EQ(loaded, std::vector<int>{1});
-    EXPECT_FALSE(SceneLoader::isLoading);
+    EXPECT_FALSE(SceneLoader::isLoading());
     EXPECT_EQ(loader->requestedSceneIndex(), -1);
-    EXPECT_EQ(SceneLoader::currentSceneIndex, 1);
+    EXPECT_EQ(SceneLoader::currentSceneIndex(), 1);
     EXPECT_EQ(loader->previousSceneIndex(), 0) << "the splash was unloaded";
     EXPECT_EQ(Count(LogLevel::Normal, "scene loaded : Main_Menu_template"), 1);
     EXPECT_TRUE(world->FindObjectOfType<SceneLoader>()) << "the loader outlives the scene";
@@ -84,7 +84,6 @@ TEST_F(SceneLoaderTest, TheLoadStartsOnTheFrameAfterTheRequestWhateverRanFirst) 
     loader = nullptr;
     engine::Destroy(world->FindObjectOfType<SceneLoader>());
     Step();
-    SceneLoader::ResetForTests();
     loader = MakeLoader();
     Step();
     early->loader = loader;
@@ -167,11 +166,11 @@ TEST_F(SceneLoaderTest, QuitLeavesForTheMainMenuOnceUntilTheLoadCompletes) {
     loader->QuitGame();
     loader->QuitGame();
     EXPECT_EQ(quits, 1);
-    EXPECT_TRUE(SceneLoader::isQuitting);
+    EXPECT_TRUE(SceneLoader::isQuitting());
     Step();
     EXPECT_EQ(Active(), "Main_Menu_template");
     EXPECT_EQ(requested, std::vector<int>{SceneConstants::MainMenu}) << "with the loading screen";
-    EXPECT_FALSE(SceneLoader::isQuitting) << "cleared by the completed load";
+    EXPECT_FALSE(SceneLoader::isQuitting()) << "cleared by the completed load";
     loader->QuitGame();
     EXPECT_EQ(quits, 2);
     EXPECT_FALSE(ApplicationExit::WasRequested()) << "quitting a level does not close the game";
@@ -194,7 +193,7 @@ TEST_F(SceneLoaderTest, ABuildIndexOutsideTheListIsReportedAndDoesNotBlockLaterR
     Step();
     EXPECT_EQ(Count(LogLevel::Error, "no scene with build index 9"), 1);
     EXPECT_TRUE(requested.empty()) << "no loading screen for a load that cannot happen";
-    EXPECT_FALSE(SceneLoader::isLoading);
+    EXPECT_FALSE(SceneLoader::isLoading());
     loader->RequestSceneLoad(SceneConstants::MainMenu, false);
     Step();
     EXPECT_EQ(Active(), "Main_Menu_template");
@@ -202,7 +201,7 @@ TEST_F(SceneLoaderTest, ABuildIndexOutsideTheListIsReportedAndDoesNotBlockLaterR
 
 TEST_F(SceneLoaderTest, PopUpPanelsAreToldWhenTheSceneStartsChanging) {
     int told = 0;
-    PanelsHandlerEvent::SceneIsBeingChangedEvent.Add([&] { ++told; });
+    PanelsHandlerEvent::SceneIsBeingChangedEvent().Add([&] { ++told; });
     loader->RequestSceneLoad(SceneConstants::MainMenu, false);
     EXPECT_EQ(told, 0);
     Step();
@@ -212,11 +211,10 @@ TEST_F(SceneLoaderTest, PopUpPanelsAreToldWhenTheSceneStartsChanging) {
 TEST_F(SceneLoaderTest, AStartInAnotherSceneRestartsThatScene) {
     engine::Destroy(loader);
     Step();
-    SceneLoader::ResetStaticsForTests();
     Open("gameScene");
     loader = MakeLoader();
     Step();
-    EXPECT_EQ(SceneLoader::currentSceneIndex, SceneConstants::GameScene);
+    EXPECT_EQ(SceneLoader::currentSceneIndex(), SceneConstants::GameScene);
     loader->RestartGame();
     Step();
     EXPECT_EQ(builds["Splash_template"], 1) << "the splash is not loaded again";

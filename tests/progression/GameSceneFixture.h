@@ -43,8 +43,6 @@ struct FreshServices {
     static void Reset() {
         engine::PlayerPrefs::Close();  // a fresh, empty in-memory store
         GameSetting::Reset();
-        LevelUnlockManager::ResetForTests();
-        LevelSetter::ResetForTests();
         Script::LicenseLevel::MenuHandOver::ResetForTests();
     }
 };

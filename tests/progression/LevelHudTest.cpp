@@ -107,7 +107,7 @@ TEST_F(LevelHudTest, ThePauseButtonStopsTheGameAndItsClockUntilThePanelCloses) {
 
 TEST_F(LevelHudTest, TheBackKeyClosesThePausePanelBeforeAskingToLeave) {
     int exitRequests = 0;
-    PanelsHandlerEvent::OnRequestExitPanelOpen.Add([&] { ++exitRequests; });
+    PanelsHandlerEvent::OnRequestExitPanelOpen().Add([&] { ++exitRequests; });
     TapOn(Named(*hud, "PauseButton"));
     Step(kPanelFrames);
     PressBack();

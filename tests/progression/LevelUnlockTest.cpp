@@ -63,7 +63,6 @@ public:
 TEST_F(LevelUnlockTest, TheManagerIsSetUpWhenCreatedSoComponentsCreatedAfterItReadTheLevelInTheirAwake) {
     PlayerPrefs::SetInt(SaveKeys::SelectedState, 2);
     goa->SelectCurrentLevel(goa->levelInfos[1]);
-    LevelUnlockManager::ResetForTests();
     world.emplace();
     world->BeginBatch();  // a scene file: the manager first, the level components after it
     manager = world->CreateObject("Progression")->AddComponent<LevelUnlockManager>();

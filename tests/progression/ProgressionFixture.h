@@ -44,12 +44,10 @@ class ProgressionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::Close();  // a fresh, empty in-memory store
-        LevelUnlockManager::ResetForTests();
     }
     void TearDown() override {
         manager = nullptr;
         world.reset();
-        LevelUnlockManager::ResetForTests();
         engine::PlayerPrefs::Close();
     }
 
@@ -58,7 +56,6 @@ protected:
     LevelUnlockManager& Run() {
         manager = nullptr;
         world.reset();
-        LevelUnlockManager::ResetForTests();
         world.emplace();
         world->BeginBatch();
         manager = world->CreateObject("LevelUnlockManager")->AddComponent<LevelUnlockManager>();

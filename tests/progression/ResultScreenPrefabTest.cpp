@@ -62,13 +62,11 @@ enum class Ending { Pass, Fail };
 class ResultScreenPrefabTest : public GameSceneTest {
 protected:
     ResultScreenPrefabTest() {
-        PanelsHandlerEvent::ResetForTests();
         engine::ui::Canvas::SetScreenSize(1280, 720);
         MakeResultScreenLevels();
         panels = world.CreateObject("Panels")->AddComponent<ScenePanelsManager>();
         taps = world.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
     }
-    ~ResultScreenPrefabTest() override { PanelsHandlerEvent::ResetForTests(); }
 
     // The level chosen, the game scene's result screen built and started.
     void Start(std::size_t level) {
@@ -276,7 +274,6 @@ TEST_F(ResultScreenPrefabTest, TheBestTimesPrefixIsInTheCurrentLanguage) {
     EXPECT_EQ(GameoverUIHandler::BestTimeText(59.9f), "Best: 0:59");
     LocalizationManager::GetInsatance()->ChangeLnTo(1);
     EXPECT_EQ(GameoverUIHandler::BestTimeText(59.9f), "सर्वश्रेष्ठ: 0:59");
-    LocalizationManager::ResetForTests();
 }
 
 TEST_F(ResultScreenPrefabTest, TheResultSoundPlaysAtTheSoundVolumeAndNotWithSoundOff) {
@@ -336,7 +333,7 @@ TEST_F(ResultScreenPrefabTest, TheBackKeyLeavesAResultPanelUp) {
     End(Ending::Fail);
     Frames(kOpenFrames);
     int exitRequests = 0;
-    PanelsHandlerEvent::OnRequestExitPanelOpen.Add([&] { ++exitRequests; });
+    PanelsHandlerEvent::OnRequestExitPanelOpen().Add([&] { ++exitRequests; });
     panels->BackButtonPressed();
     Frames(kOpenFrames);
     EXPECT_EQ(Shown(), Names{"FailedPanel"}) << "the only ways on are the panel's buttons";

@@ -31,9 +31,6 @@ struct FakeLevelSetter : engine::Component, ILevelIdSource {
 class StarSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalTrafficRuleEventHandler::ResetForTests();
-        GameEvent::ResetForTests();
-        GlobalVariable::ResetForTests();
         engine::GameObject* services = world.CreateObject("LevelServices");
         outcome = services->AddComponent<GlobalTrafficRuleEventHandler>();
         events = services->AddComponent<GameEvent>();

@@ -43,8 +43,6 @@ protected:
     }
     static void Reset() {
         engine::PlayerPrefs::Close();
-        LanguageManager::ResetForTests();
-        LocalizationManager::ResetForTests();
         Signs::SignArt::Clear();
     }
     // Services (texts, icons) and a canvas holding `prefab`, built and started.

@@ -403,7 +403,6 @@ TEST_F(RuleZoneTest, AnObstacleContactIsJudgedByTheNextZoneUntilAnotherZoneIsEnt
 }
 
 TEST(RuleZoneContent, EveryAuthoredFieldIsReadFromContent) {
-    GameEvent::ResetForTests();
     engine::AssetDatabase::SetContentRoot(ZEN_CONTENT_DIR);
     engine::World world;
     const engine::Json objects = engine::Json::parse(R"([

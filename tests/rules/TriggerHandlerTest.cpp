@@ -267,7 +267,6 @@ TEST(TriggerHandlerContent, HandlersConditionsAndTheManagerAreReadFromContent) {
     std::ofstream(dir.Path() / "assets/triggers/Third.json")
         << R"({"type": "PathIndexCondition", "myIndexToSatisfy": 3})";
     engine::AssetDatabase::SetContentRoot(dir.Path().string());
-    TriggerManager::ResetForTests();
     engine::World world;
     const engine::Json objects = engine::Json::parse(R"([
       {"id": "tm", "name": "Triggers", "components": [{"type": "TriggerManager", "currentIndex": 4}]},

@@ -36,7 +36,6 @@ class ReviewAskerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PlayerPrefs::Close();
-        GlobalTrafficRuleEventHandler::ResetForTests();
     }
     void TearDown() override {
         world.reset();
@@ -76,7 +75,7 @@ TEST_F(ReviewAskerTest, AsksAtEachThresholdOnceAndRemembersWhereItIs) {
     CreateLevel({3, 10});
     std::vector<int> asked;
     int uiEvents = 0;
-    ReviewAsker::TestEventForUI.Add([&] { ++uiEvents; });
+    ReviewAsker::TestEventForUI().Add([&] { ++uiEvents; });
     for (int win = 1; win <= 6; ++win)
         if (Win()) asked.push_back(win);
     EXPECT_EQ(asked, std::vector<int>{3});
@@ -88,7 +87,7 @@ TEST_F(ReviewAskerTest, AsksAtEachThresholdOnceAndRemembersWhereItIs) {
     for (int win = 7; win <= 12; ++win)
         if (Win()) asked.push_back(win);
     EXPECT_EQ(asked, (std::vector<int>{3, 10})) << "not at the 11th or later";
-    ReviewAsker::TestEventForUI.Clear();
+    ReviewAsker::TestEventForUI().Clear();
 }
 
 TEST_F(ReviewAskerTest, ACountPastTheNextThresholdStopsThePromptsUntilCreatedAgain) {

@@ -53,7 +53,7 @@ TEST_F(ReturnToLevelListTest, ScrollsToTheLevelTheResultScreenLeft) {
         MainMenuCommunicator::LaskUnlockedLevel = c.lastUnlocked;
         MainMenuCommunicator::LeveltoLoad = c.levelToLoad;
         EXPECT_EQ(CurrentLevelComponent::TargetLevel(), c.target) << c.what;
-        ProgressComponent::onLoadingPanelDeactivate.Raise();
+        ProgressComponent::onLoadingPanelDeactivate().Raise();
         EXPECT_EQ(scroll->lastTarget(), c.target) << c.what;
         Frames(31);
         EXPECT_FLOAT_EQ(ContentX(), scroll->PositionOf(c.target)) << c.what;
@@ -69,17 +69,17 @@ TEST_F(ReturnToLevelListTest, ScrollsToTheLevelTheResultScreenLeft) {
 TEST_F(ReturnToLevelListTest, AListThatIsNotShowingDoesNotReact) {
     Unlocked({0, 1, 2, 3});
     screen->SetActive(false);
-    ProgressComponent::onLoadingPanelDeactivate.Raise();
+    ProgressComponent::onLoadingPanelDeactivate().Raise();
     EXPECT_EQ(scroll->lastTarget(), 0);  // still the opening scroll's card
     screen->SetActive(true);
-    ProgressComponent::onLoadingPanelDeactivate.Raise();
+    ProgressComponent::onLoadingPanelDeactivate().Raise();
     EXPECT_EQ(scroll->lastTarget(), 3);
 }
 
 TEST_F(ReturnToLevelListTest, NoOpenLevelScrollsToTheStartAndEnlargesNothing) {
     Unlocked({});
     EXPECT_EQ(CurrentLevelComponent::TargetLevel(), -1);
-    ProgressComponent::onLoadingPanelDeactivate.Raise();
+    ProgressComponent::onLoadingPanelDeactivate().Raise();
     Frames(31);
     EXPECT_FLOAT_EQ(ContentX(), scroll->PositionOf(0));
     EXPECT_EQ(highlighter->contentParent->transform().GetChild(0)->localScale().x, 1.0f);

@@ -66,11 +66,6 @@ protected:
     }
     static void ResetStatics() {
         engine::PlayerPrefs::Close();  // a fresh, empty in-memory store
-        LevelUnlockManager::ResetForTests();
-        GameStartSaver::ResetForTests();
-        SceneLoader::ResetForTests();
-        SceneLoader::ResetStaticsForTests();
-        ProgressComponent::ResetForTests();
         MainMenuCommunicator::ResetForTests();
     }
 

@@ -30,7 +30,6 @@ TEST(GameStartSaverTest, TheTutorialIsDueWhileTheStoredValueIsZeroOrLess) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("GAME_OPEN "), c.after) << c.value;
         EXPECT_FALSE(saver->requiresTutorial) << c.value;
         EXPECT_FALSE(engine::PlayerPrefs::HasKey("GAME_OPEN")) << "the key keeps its trailing space";
-        GameStartSaver::ResetForTests();
     }
     engine::PlayerPrefs::Close();
 }

@@ -154,7 +154,7 @@ TEST_F(Analytics, TheStarterWaitsForConsentThenStartsInOrder) {
         auto* controller = remote->AddComponent<RemoteConfigController>();
         starter->remoteConfigObject = remote;
         int adStarts = 0;
-        const auto token = OnlineServicesStarter::OnAdControllerStart.Add([&] { ++adStarts; });
+        const auto token = OnlineServicesStarter::OnAdControllerStart().Add([&] { ++adStarts; });
         host->SetActive(true);
         const std::size_t requestsBefore = server.Received().size();
         RunFrames(60 * 4);
@@ -165,7 +165,7 @@ TEST_F(Analytics, TheStarterWaitsForConsentThenStartsInOrder) {
         EXPECT_EQ(adStarts, consent ? 1 : 0);
         if (!consent) EXPECT_EQ(server.Received().size(), requestsBefore) << "a request before consent";
         else EXPECT_GE(controller->appliedCount(), 1);
-        OnlineServicesStarter::OnAdControllerStart.Remove(token);
+        OnlineServicesStarter::OnAdControllerStart().Remove(token);
     }
 }
 

@@ -20,10 +20,10 @@ struct Announced {
     std::vector<std::pair<std::string, std::string>> values;
     engine::EventToken token;
     Announced() {
-        token = FirebaseInit::OnRemoteConfigFetched.Add(
+        token = FirebaseInit::OnRemoteConfigFetched().Add(
             [this](const std::string& k, const std::string& v) { values.emplace_back(k, v); });
     }
-    ~Announced() { FirebaseInit::OnRemoteConfigFetched.Remove(token); }
+    ~Announced() { FirebaseInit::OnRemoteConfigFetched().Remove(token); }
 };
 
 std::string Config(const nlohmann::json& entries, const char* state = "UPDATE") {
@@ -260,7 +260,6 @@ TEST_F(RemoteConfig, TheControllerParsesTypesAndLazyEntriesWaitForTheNextStart) 
     ExpectNoSecretLogged();
 
     // The next start: the cached lazy value is there from the first frame.
-    RemoteConfigController::ResetForTests();
     Start(settings);
     host = world->CreateObject("Remote");
     host->SetActive(false);

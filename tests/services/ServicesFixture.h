@@ -25,12 +25,10 @@ class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::Close();  // a fresh in-memory store
-        RemoteConfigController::ResetForTests();
     }
     void TearDown() override {
         world.reset();
         engine::PlayerPrefs::Close();
-        RemoteConfigController::ResetForTests();
     }
 
     // Settings pointed at `server` with short time-outs.
@@ -56,7 +54,6 @@ protected:
     // A new World (a new start of the game) with these settings; the store is kept.
     engine::World& Start(const services::ServiceSettings& settings) {
         world.reset();
-        RemoteConfigController::ResetForTests();
         world = std::make_unique<engine::World>();
         services::OnlineServices::Install(*world, settings);
         return *world;

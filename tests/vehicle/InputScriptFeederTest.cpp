@@ -109,7 +109,6 @@ TEST(InputScriptFeeder, WhileTheGameIsPausedNoKeyChangesGearIndicatorOrView) {
     GameManager::Pause(false);
     c.Steps(2);
     EXPECT_EQ(c.car->CurrentGear(), 0) << "a key held through the pause does not fire";
-    GameManager::ResetForTests();
 }
 
 TEST(InputScriptFeeder, TheFeedersDevicesGoWithIt) {

@@ -7,6 +7,9 @@
 // demand. A T whose creation (Awake) finds that GetInstance() is not itself removes itself at the
 // end of the frame, silently. Creation work of a concrete service goes in OnCreated(), which runs
 // only for the component that is the instance.
+//
+// The stored instance is the current World's (a ServiceSlot<T> in its engine::Services), so a
+// new World starts with none.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -18,17 +21,19 @@ template <typename T>
 class SingletonBehaviour : public engine::Component {
 public:
     static T* GetInstance() {
-        if (!instance_) instance_ = engine::FindObjectOfType<T>(true);
-        return instance_.Get();
+        engine::World* world = engine::World::Current();
+        if (!world) return nullptr;
+        engine::ServiceSlot<T>& slot = world->services().Get<engine::ServiceSlot<T>>();
+        if (!slot.instance) slot.instance = world->FindObjectOfType<T>(true);
+        return slot.instance.Get();
     }
-
-    static void ResetForTests() { instance_.Reset(); }
 
     void Awake() final {
         T* self = static_cast<T*>(this);
+        engine::ServiceSlot<T>& slot = engine::ServiceSlotOf<T>(*self);
         // A stored instance destroyed earlier in this frame is about to go: search again.
-        if (T* current = instance_.Get(); current && current != self && current->IsBeingDestroyed())
-            instance_.Reset();
+        if (T* current = slot.instance.Get(); current && current != self && current->IsBeingDestroyed())
+            slot.instance.Reset();
         if (GetInstance() != self) {
             engine::Destroy(this);
             return;
@@ -39,9 +44,6 @@ public:
 protected:
     // Runs once, for the component that became the instance.
     virtual void OnCreated() {}
-
-private:
-    static inline engine::Ref<T> instance_;
 };
 
 }  // namespace Utils

@@ -19,7 +19,6 @@ struct Line {
 class GlobalDebuggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalDebugger::ResetForTests();
         engine::Log::SetCapture(
             [this](engine::LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
         debugger = world.CreateObject("Debugger")->AddComponent<GlobalDebugger>();
@@ -33,13 +32,13 @@ protected:
 };
 
 TEST_F(GlobalDebuggerTest, ForwardsEachTypeAtItsLevelOnlyWhileUseLogIsSet) {
-    GlobalDebugger::onLogCall.Raise("hidden", ELogType::ErrorLog);
+    GlobalDebugger::onLogCall().Raise("hidden", ELogType::ErrorLog);
     EXPECT_TRUE(lines.empty());
 
     debugger->useLog = true;
-    GlobalDebugger::onLogCall.Raise("a", ELogType::NormalLog);
-    GlobalDebugger::onLogCall.Raise("b", ELogType::WarningLog);
-    GlobalDebugger::onLogCall.Raise("c", ELogType::ErrorLog);
+    GlobalDebugger::onLogCall().Raise("a", ELogType::NormalLog);
+    GlobalDebugger::onLogCall().Raise("b", ELogType::WarningLog);
+    GlobalDebugger::onLogCall().Raise("c", ELogType::ErrorLog);
     EXPECT_EQ(lines, (std::vector<Line>{{engine::LogLevel::Normal, "a"},
                                         {engine::LogLevel::Warning, "b"},
                                         {engine::LogLevel::Error, "c"}}));
@@ -49,8 +48,8 @@ TEST_F(GlobalDebuggerTest, StopsListeningWhenDestroyed) {
     debugger->useLog = true;
     engine::Destroy(debugger);
     world.Step(1.0f / 60);
-    EXPECT_FALSE(GlobalDebugger::onLogCall.HasListeners());
-    GlobalDebugger::onLogCall.Raise("gone", ELogType::NormalLog);
+    EXPECT_FALSE(GlobalDebugger::onLogCall().HasListeners());
+    GlobalDebugger::onLogCall().Raise("gone", ELogType::NormalLog);
     EXPECT_TRUE(lines.empty());
 }
 

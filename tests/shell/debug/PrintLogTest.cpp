@@ -5,19 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
+
 namespace {
 
 class PrintLogTest : public ::testing::Test {
 protected:
+    engine::World world;  // the message's listeners belong to a world
     void SetUp() override {
         PrintLog::StartLog();
         engine::Log::SetCapture([this](engine::LogLevel level, std::string_view text) {
             engineLines.push_back({level, std::string(text)});
         });
-        token = PrintLog::OnLogMessage.Add([this](std::string text) { messages.push_back(std::move(text)); });
+        token =
+            PrintLog::OnLogMessage().Add([this](std::string text) { messages.push_back(std::move(text)); });
     }
     void TearDown() override {
-        PrintLog::OnLogMessage.Remove(token);
+        PrintLog::OnLogMessage().Remove(token);
         engine::Log::SetCapture(nullptr);
         PrintLog::StartLog();
     }

@@ -40,15 +40,11 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        MessagePanelsHandler::OnMessageToViewObtained.Clear();
         Reset();
     }
     static void Reset() {
         engine::PlayerPrefs::Close();
         GameSetting::Reset();
-        GameManager::ResetForTests();
-        PanelsHandlerEvent::ResetForTests();
-        LanguageManager::ResetForTests();
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world->Step(1.0f / 60.0f);

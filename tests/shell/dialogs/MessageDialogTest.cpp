@@ -86,7 +86,6 @@ protected:
         host->SetActive(true);
     }
     void TearDown() override {
-        MessagePanelsHandler::OnMessageToViewObtained.Clear();
         engine::AssetDatabase::SetContentRoot(savedRoot);
         CoreUiFixture::TearDown();
     }
@@ -116,7 +115,7 @@ TEST_F(MessageDialogTest, EachRecordGoesToItsTemplate) {
     engine::Destroy(loader);  // only the routing is looked at here
     Step();
     std::vector<std::string> templates;
-    MessagePanelsHandler::OnMessageToViewObtained.Add(
+    MessagePanelsHandler::OnMessageToViewObtained().Add(
         [&](std::shared_ptr<const PanelMessageDto>, const std::string& t) { templates.push_back(t); });
     auto plain = std::make_shared<InformativePanelMessage>();
     auto sprite = std::make_shared<InformativePanelMessage>();

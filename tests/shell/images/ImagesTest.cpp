@@ -8,6 +8,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "tests/engine/prefs/TempDir.h"
 
 namespace {
@@ -64,18 +65,19 @@ TEST(ImageManagerTest, EditingOperationsChangeTheStore) {
 
 class ImagesInitTest : public ::testing::Test {
 protected:
+    engine::World world;  // the loaded notification's listeners belong to a world
     void SetUp() override {
         previousRoot = engine::AssetDatabase::ContentRoot();
         engine::AssetDatabase::SetContentRoot(dir.Path().string());
         std::filesystem::create_directories(dir.Path() / "assets");
-        token = Images::OnImagesLoaded.Add([this] { ++loaded; });
+        token = Images::OnImagesLoaded().Add([this] { ++loaded; });
         engine::Log::SetCapture([this](engine::LogLevel level, std::string_view) {
             if (level == engine::LogLevel::Error) ++errors;
         });
     }
     void TearDown() override {
         engine::Log::SetCapture(nullptr);
-        Images::OnImagesLoaded.Remove(token);
+        Images::OnImagesLoaded().Remove(token);
         engine::AssetDatabase::SetContentRoot(previousRoot);
         Images::Manager().Clear();
     }

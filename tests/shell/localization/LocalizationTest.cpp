@@ -59,8 +59,6 @@ const char* kHindi =
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LanguageManager::ResetForTests();
-        LocalizationManager::ResetForTests();
         engine::PlayerPrefs::Close();  // a fresh, empty in-memory store
         savedRoot = engine::AssetDatabase::ContentRoot();
         engine::AssetDatabase::SetContentRoot(root.Path().string());
@@ -361,7 +359,6 @@ TEST_F(LocalizationTest, AnUnreadableTableKeepsItsPlaceAndItsLabelsUseEnglish) {
     Write("localization/Garbage.txt", std::string("\xff\xfe\x01\x02\n\x80,\x81", 8));
     for (const auto& [file, why] : cases) {
         SCOPED_TRACE(file);
-        LocalizationManager::ResetForTests();
         logs.clear();
         engine::PlayerPrefs::SetInt("GameLanguage_Key", 1);
         AddManager(150, "Deva", file);

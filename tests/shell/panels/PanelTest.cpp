@@ -29,7 +29,7 @@ protected:
         CoreUiFixture::SetUp();
         manager = world().CreateObject("Panels")->AddComponent<ScenePanelsManager>();
         informed.clear();
-        PanelsHandlerEvent::InformPanelClose.Add([this](int i) { informed.push_back(i); });
+        PanelsHandlerEvent::InformPanelClose().Add([this](int i) { informed.push_back(i); });
     }
 
     // An inactive panel in the middle of the canvas, with a close button and, if asked, an overlay.
@@ -177,7 +177,7 @@ TEST_F(PanelTest, PanelsTakeIndicesWhenTheyOpenAndGiveThemBackWhenTheyClose) {
 
 TEST_F(PanelTest, BackKeyClosesOnlyTheTopPanelThenAsksForTheExitPanel) {
     int exitRequests = 0;
-    PanelsHandlerEvent::OnRequestExitPanelOpen.Add([&] { ++exitRequests; });
+    PanelsHandlerEvent::OnRequestExitPanelOpen().Add([&] { ++exitRequests; });
     TweenedPanel* bottom = Open(MakePanel("Bottom"));
     TweenedPanel* top = Open(MakePanel("Top"));
     Step(kAnimationFrames + 2);
@@ -211,7 +211,7 @@ TEST_F(PanelTest, PanelThatRefusesTheBackKeyStaysOpen) {
 
 TEST_F(PanelTest, GamepadEastButtonIsTheBackKeyOnlyWhileAPanelIsOpen) {
     int exitRequests = 0;
-    PanelsHandlerEvent::OnRequestExitPanelOpen.Add([&] { ++exitRequests; });
+    PanelsHandlerEvent::OnRequestExitPanelOpen().Add([&] { ++exitRequests; });
     Gamepad* pad = input->AddDevice<Gamepad>();
     auto pressEast = [&] {
         pad->SetButton(GamepadButton::East, true);
@@ -246,7 +246,7 @@ TEST_F(PanelTest, DisablingAnOpenPanelClosesIt) {
 TEST_F(PanelTest, PanelClosedWhileTheSceneChangesHidesAtOnce) {
     TweenedPanel* panel = Open(MakePanel("Panel"));
     Step(kAnimationFrames + 2);
-    PanelsHandlerEvent::SceneIsBeingChangedEvent.Raise();
+    PanelsHandlerEvent::SceneIsBeingChangedEvent().Raise();
     panel->ClosedWithButtonClick();
     EXPECT_FALSE(Shown(panel));
 }
@@ -255,7 +255,7 @@ TEST_F(PanelTest, ForceCloseAllHidesEveryPanelAtOnce) {
     TweenedPanel* a = Open(MakePanel("A"));
     TweenedPanel* b = Open(MakePanel("B"));
     Step(3);
-    PanelsHandlerEvent::OnForceCLoseAllPanels.Raise();
+    PanelsHandlerEvent::OnForceCLoseAllPanels().Raise();
     EXPECT_FALSE(Shown(a));
     EXPECT_FALSE(Shown(b));
     EXPECT_FALSE(manager->IsPanelOpen());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/lifecycle/ApplicationQuitHandler.h"
 #include "shell/lifecycle/ApplicationQuitting.h"
@@ -16,21 +17,20 @@ namespace {
 class QuitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ApplicationQuitHandler::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
         engine::Log::SetCapture([this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
     void TearDown() override {
         engine::Log::SetCapture(nullptr);
-        ApplicationQuitHandler::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
     }
     std::vector<std::string> lines;
+    engine::World world;  // the quit registration and its listeners belong to a world
 };
 
 TEST_F(QuitTest, QuitHandlerRaisesOnQuitActionOncePerQuitHoweverOftenItRegistered) {
     int quits = 0;
-    ApplicationQuitHandler::OnQuitAction.Add([&quits] { ++quits; });
+    ApplicationQuitHandler::OnQuitAction().Add([&quits] { ++quits; });
     ApplicationQuitting::NotifyQuitting();
     EXPECT_EQ(quits, 0) << "nothing before Quit() registered";
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "shell/singletons/NewSystem/UsableScript/SingletonBehaviour.h"
+#include "core/GameManager.h"
+#include "shell/panels/PanelsHandlerEvent.h"
+#include "core/PlayerEventHandler.h"
 #include "shell/singletons/Utils/SingletonBehaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -36,9 +39,6 @@ class FoundService : public Utils::SingletonBehaviour<FoundService> {};
 class SingletonBasesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneService::ResetForTests();
-        OnDemandService::ResetForTests();
-        FoundService::ResetForTests();
         engine::Log::SetCapture([this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }
     void TearDown() override { engine::Log::SetCapture(nullptr); }
@@ -178,6 +178,45 @@ TEST_F(SingletonBasesTest, FoundServiceDuplicateRemovesItselfSilently) {
     EXPECT_TRUE(secondRef.IsNull());
     EXPECT_EQ(FoundService::GetInstance(), first);
     EXPECT_TRUE(lines.empty());
+}
+
+// ---- One world after another -------------------------------------------------------------------
+
+// Every base keeps its instance in the World: a second world, made after the first is gone, sees
+// none of the first one's services, flags or listeners.
+TEST(SingletonWorlds, ASecondWorldStartsWithNoneOfTheFirstWorldsServicesOrListeners) {
+    int heard = 0;
+    {
+        engine::World first;
+        first.CreateObject("Scene")->AddComponent<SceneService>();
+        first.CreateObject("Found")->AddComponent<FoundService>();
+        OnDemandService* made = OnDemandService::Instance();
+        engine::Destroy(&made->gameObject());  // "created once": this world makes no other
+        first.CreateObject("Player")->AddComponent<PlayerEventHandler>();
+        PanelsHandlerEvent::InformPanelClose().Add([&](int) { ++heard; });
+        GameManager::Pause(true);
+        first.Step(kFrame);
+        ASSERT_NE(SceneService::Instance(), nullptr);
+        ASSERT_NE(FoundService::GetInstance(), nullptr);
+        ASSERT_NE(PlayerEventHandler::GetInstance(), nullptr);
+        ASSERT_EQ(OnDemandService::Instance(), nullptr);
+        ASSERT_TRUE(GameManager::IsGamePaused());
+    }
+    EXPECT_EQ(SceneService::Instance(), nullptr) << "no world, no services";
+    EXPECT_EQ(OnDemandService::Instance(), nullptr) << "and nothing is created without one";
+
+    engine::World second;
+    EXPECT_EQ(SceneService::Instance(), nullptr);
+    EXPECT_EQ(FoundService::GetInstance(), nullptr);
+    EXPECT_EQ(PlayerEventHandler::GetInstance(), nullptr);
+    EXPECT_FALSE(GameManager::IsGamePaused());
+    EXPECT_FALSE(PanelsHandlerEvent::InformPanelClose().HasListeners());
+    PanelsHandlerEvent::InformPanelClose().Raise(1);
+    EXPECT_EQ(heard, 0);
+    OnDemandService* fresh = OnDemandService::Instance();
+    ASSERT_NE(fresh, nullptr) << "the first world's \"created once\" does not carry over";
+    EXPECT_EQ(fresh->created, 1);
+    EXPECT_EQ(&fresh->gameObject().world(), &second);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "shell/timing/CancellationSource.h"
 
 namespace {
@@ -16,6 +17,7 @@ using KelmoPlugins::TaskCancellation;
 
 class TaskCancellationTest : public ::testing::Test {
 protected:
+    engine::World world;  // the named tokens belong to a world
     void SetUp() override {
         engine::Log::SetCapture([this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     }

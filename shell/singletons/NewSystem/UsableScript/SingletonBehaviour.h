@@ -12,6 +12,9 @@
 // otherwise it logs "<Type> already present in the scene so no need to use this " and removes
 // itself at the end of the frame. Creation work of a concrete service goes in OnCreated(), which
 // runs only for the component that is the instance.
+//
+// The instance and `instanceCreated` are the current World's (a ServiceSlot<T> in its
+// engine::Services): a new World starts with neither, so it creates its own T again.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,33 +27,35 @@ template <typename T>
 class SingletonBehaviour : public engine::Component {
 public:
     static T* Instance() {
-        if (!instance_) {
-            instance_ = engine::FindObjectOfType<T>(true);
-            if (!instance_ && !instanceCreated_) {
-                engine::GameObject* holder = engine::World::Get().CreateObject(engine::ShortTypeName(typeid(T)));
+        engine::World* world = engine::World::Current();
+        if (!world) return nullptr;
+        engine::ServiceSlot<T>& slot = world->services().Get<engine::ServiceSlot<T>>();
+        if (!slot.instance) {
+            slot.instance = world->FindObjectOfType<T>(true);
+            if (!slot.instance && !slot.created) {
+                engine::GameObject* holder = world->CreateObject(engine::ShortTypeName(typeid(T)));
                 // AddComponent runs Awake at once, and Awake stores the new component.
                 T* created = holder->AddComponent<T>();
-                if (!instance_) instance_ = created;
+                if (!slot.instance) slot.instance = created;
             }
         }
-        return instance_.Get();
+        return slot.instance.Get();
     }
 
-    static bool InstanceCreated() { return instanceCreated_; }
-
-    static void ResetForTests() {
-        instance_.Reset();
-        instanceCreated_ = false;
+    static bool InstanceCreated() {
+        engine::ServiceSlot<T>* slot = engine::FindCurrentService<engine::ServiceSlot<T>>();
+        return slot && slot->created;
     }
 
     void Awake() final {
         T* self = static_cast<T*>(this);
+        engine::ServiceSlot<T>& slot = engine::ServiceSlotOf<T>(*self);
         // A stored instance destroyed earlier in this frame is about to go: search again.
-        if (T* current = instance_.Get(); current && current != self && current->IsBeingDestroyed())
-            instance_.Reset();
-        instanceCreated_ = false;
+        if (T* current = slot.instance.Get(); current && current != self && current->IsBeingDestroyed())
+            slot.instance.Reset();
+        slot.created = false;
         if (Instance() == self) {
-            instanceCreated_ = true;
+            slot.created = true;
             OnCreated();
             return;
         }
@@ -61,10 +66,6 @@ public:
 protected:
     // Runs once, for the component that became the instance.
     virtual void OnCreated() {}
-
-private:
-    static inline engine::Ref<T> instance_;
-    static inline bool instanceCreated_ = false;
 };
 
 }  // namespace NewSystem::UsableScript
