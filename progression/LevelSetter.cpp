@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "progression/LevelUnlockManager.h"
-#include "progression/CurrentLevel.h"
 
 namespace Script::LicenseLevel {
 
@@ -19,7 +18,7 @@ LevelSelection FromProgression() {
 }  // namespace
 
 LevelSelection LevelSetter::Playing() {
-    if (const LevelSetter* setter = instance_.Get(); setter && !setter->IsBeingDestroyed())
+    if (const LevelSetter* setter = GetInstance(); setter && !setter->IsBeingDestroyed())
         return setter->selection_;
     return FromProgression();
 }
