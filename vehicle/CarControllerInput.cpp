@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
@@ -20,6 +21,7 @@
 #include "engine/input/Touchscreen.h"
 #include "engine/vehiclekit/CarLighting.h"
 #include "engine/vehiclekit/PlayerController.h"
+#include "replay/Recording.h"
 #include "vehicle/BrakePedal.h"
 #include "vehicle/CarController.h"
 
@@ -43,8 +45,56 @@ enum Phase : unsigned { kStarted = 1, kPerformed = 2, kCanceled = 4 };
 
 // ---- setters and commands ---------------------------------------------------------------
 
+void CarControllerInput::RecordInto(replay::Recorder* recorder) {
+    recorder_ = recorder;
+    recordStart_ = engine::Time::fixedTime();
+    for (Noted& n : noted_) n = Noted{};
+}
+
+void CarControllerInput::Note(const char* action, double value) {
+    if (!recorder_) return;
+    Noted* slot = nullptr;
+    for (Noted& n : noted_) {
+        if (n.action && std::strcmp(n.action, action) == 0) {
+            if (n.value == value) return;  // unchanged: an axis reports every frame it is held
+            slot = &n;
+            break;
+        }
+        if (!n.action && !slot) slot = &n;
+    }
+    if (slot) *slot = Noted{action, value};
+    // Action names fit the string's own buffer, so this allocates nothing.
+    recorder_->Add(std::max(0.0, engine::Time::fixedTime() - recordStart_), action, value);
+}
+
+void CarControllerInput::SetSteer(float value) {
+    targetHorizontal_ = value;
+    Note("Steer", value);
+}
+
+void CarControllerInput::SetBrakeReverse(float value) {
+    brakeCommand_ = value;
+    Note("BrakeReverse", value);
+}
+
+void CarControllerInput::SetPitch(float value) {
+    pitch_ = value;
+    Note("Pitch", value);
+}
+
+void CarControllerInput::SetHandBrake(bool on) {
+    handBrake_ = on;
+    Note("HandBrake", on ? 1.0 : 0.0);
+}
+
+void CarControllerInput::SetBoost(bool on) {
+    boost_ = on;
+    Note("Boost", on ? 1.0 : 0.0);
+}
+
 void CarControllerInput::SetAcceleration(float value) {
     acceleration_ = value;
+    Note("Acceleration", value);
     engine::Log::Info("acceleration value is : {}", value);
 }
 
@@ -59,6 +109,7 @@ void CarControllerInput::PrevGear() {
 void CarControllerInput::SetGear(int gear) {
     CarController* car = Car();
     if (!car) return;
+    Note("SetGear", gear);
     car->SetAutomaticControl(false);
     car->SetGear(gear);
 }
@@ -176,27 +227,35 @@ void CarControllerInput::WireActions() {
         }
     };
     const unsigned all = kStarted | kPerformed | kCanceled;
+    // One-shot commands: recorded as a press (1) and its release (0), so a replay presses the
+    // key again for each command.
+    const auto command = [this, &on](const char* actionName, void (CarControllerInput::*run)()) {
+        on(actionName, kStarted | kCanceled, [this, actionName, run](const Context& c) {
+            Note(actionName, c.started() ? 1.0 : 0.0);
+            if (c.started()) (this->*run)();
+        });
+    };
     on("Acceleration", all, [this](const Context& c) { SetAcceleration(c.ReadValue<float>()); });
-    on("BrakeReverse", all, [this](const Context& c) { brakeCommand_ = c.ReadValue<float>(); });
-    on("Steer", all, [this](const Context& c) { targetHorizontal_ = c.ReadValue<float>(); });
-    on("Pitch", all, [this](const Context& c) { pitch_ = c.ReadValue<float>(); });
-    on("NextGear", kStarted, [this](const Context&) { NextGear(); });
-    on("PrevGear", kStarted, [this](const Context&) { PrevGear(); });
-    on("Lights", kStarted, [this](const Context&) { SwitchLights(); });
-    on("LeftTurnSignal", kStarted, [this](const Context&) { SwitchLeftTurnSignal(); });
-    on("RightTurnSignal", kStarted, [this](const Context&) { SwitchRightTurnSignal(); });
-    on("Alarm", kStarted, [this](const Context&) { SwitchAlarm(); });
-    on("ResetCar", kStarted, [this](const Context&) { ResetCar(); });
-    on("RestoreCar", kStarted, [this](const Context&) { RestoreCar(); });
-    on("ChangeView", kStarted, [this](const Context&) { ChangeView(); });
+    on("BrakeReverse", all, [this](const Context& c) { SetBrakeReverse(c.ReadValue<float>()); });
+    on("Steer", all, [this](const Context& c) { SetSteer(c.ReadValue<float>()); });
+    on("Pitch", all, [this](const Context& c) { SetPitch(c.ReadValue<float>()); });
+    command("NextGear", &CarControllerInput::NextGear);
+    command("PrevGear", &CarControllerInput::PrevGear);
+    command("Lights", &CarControllerInput::SwitchLights);
+    command("LeftTurnSignal", &CarControllerInput::SwitchLeftTurnSignal);
+    command("RightTurnSignal", &CarControllerInput::SwitchRightTurnSignal);
+    command("Alarm", &CarControllerInput::SwitchAlarm);
+    command("ResetCar", &CarControllerInput::ResetCar);
+    command("RestoreCar", &CarControllerInput::RestoreCar);
+    command("ChangeView", &CarControllerInput::ChangeView);
     on("ViewDelta", all, [this](const Context& c) {
         ViewDelta = c.ReadValue<glm::vec2>();
         ViewDeltaFromGamepad = c.device && c.device->kind() == engine::input::DeviceKind::Gamepad;
     });
-    on("HandBrake", kStarted | kCanceled, [this](const Context& c) { handBrake_ = c.started(); });
-    on("Boost", kStarted | kCanceled, [this](const Context& c) { boost_ = c.started(); });
-    on("ConnectTrailer", kStarted, [this](const Context&) { ConnectTrailer(); });
-    on("EnterExit", kStarted, [this](const Context&) { TryExitFromCar(); });
+    on("HandBrake", kStarted | kCanceled, [this](const Context& c) { SetHandBrake(c.started()); });
+    on("Boost", kStarted | kCanceled, [this](const Context& c) { SetBoost(c.started()); });
+    command("ConnectTrailer", &CarControllerInput::ConnectTrailer);
+    command("EnterExit", &CarControllerInput::TryExitFromCar);
 }
 
 void CarControllerInput::ReleaseActions() {

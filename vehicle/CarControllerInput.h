@@ -42,6 +42,9 @@
 namespace engine {
 class CarLighting;
 }
+namespace replay {
+class Recorder;
+}
 namespace engine::input {
 class InputActionAsset;
 class InputDevice;
@@ -83,12 +86,12 @@ public:
     void SetAcceleration(float value);
     // The brake command (a key, the on-screen pedal, the trigger); the brake follows it as a pedal
     // does (BrakePedal): in over two seconds, off at once.
-    void SetBrakeReverse(float value) { brakeCommand_ = value; }
+    void SetBrakeReverse(float value);
     float BrakeCommand() const { return brakeCommand_; }
-    void SetSteer(float value) { targetHorizontal_ = value; }
-    void SetPitch(float value) { pitch_ = value; }
-    void SetHandBrake(bool on) { handBrake_ = on; }
-    void SetBoost(bool on) { boost_ = on; }
+    void SetSteer(float value);
+    void SetPitch(float value);
+    void SetHandBrake(bool on);
+    void SetBoost(bool on);
     void SetViewDelta(const glm::vec2& delta) { ViewDelta = delta; }
 
     // --- commands (ignored where they need a car and none is bound)
@@ -106,6 +109,15 @@ public:
     void TryExitFromCar();
     // Pause: the action table stops (true) or runs again (false).
     void OnSetPause(bool paused);
+    // From now on, every value and command that reaches the car through the action table (keys,
+    // gamepad), the on-screen pedals, steering, hand brake and boost, and the gear lever is added
+    // to `recorder` as a replay action, timed by the fixed-step clock since this call (the clock
+    // the physics advances by, so a run's variable frame lengths do not move its actions).
+    // Repeats of an unchanged value are left out. nullptr stops recording. The recorder is the
+    // caller's and must outlive the recording.
+    void RecordInto(replay::Recorder* recorder);
+    bool Recording() const { return recorder_ != nullptr; }
+
     // Pairs `device` with this player's input user (making the user when there is none).
     void PairWithDevice(engine::input::InputDevice& device);
 
@@ -129,6 +141,7 @@ private:
     void UpdateTouchRotation(const engine::input::Touchscreen& screen);
     bool IsOverOnScreenControl(const glm::vec2& screenPosition);
     void HandleShortcuts();
+    void Note(const char* action, double value);
 
     float acceleration_ = 0.0f;
     float brakeReverse_ = 0.0f;  // applied, following brakeCommand_
@@ -151,4 +164,13 @@ private:
     std::vector<int> touchesInProgress_;  // ids
     int rotateTouch_ = 0;                 // id of the rotating touch; 0 = none
     std::vector<engine::ui::UiRaycastHit> uiHits_;
+
+    // Recording (RecordInto): the recorder, the clock's start, and each action's last noted value.
+    replay::Recorder* recorder_ = nullptr;
+    double recordStart_ = 0.0;
+    struct Noted {
+        const char* action = nullptr;
+        double value = 0.0;
+    };
+    Noted noted_[24];
 };

@@ -1,5 +1,7 @@
 // Input scripts played through the driver's input: the script presses the controls the action
 // table binds, so pedals, gears, signals and steering take the same path as a player's hands.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "CarRig.h"
@@ -10,6 +12,7 @@
 #include "engine/vehiclekit/CarLighting.h"
 #include "vehicle/CarControllerInput.h"
 #include "vehicle/InputScriptFeeder.h"
+#include "replay/Recording.h"
 
 using namespace engine;
 using namespace vehicle_test;
@@ -163,4 +166,58 @@ TEST(InputScriptFeeder, ADriveEndsWhereTheScriptedSourcesDriveEnds) {
     EXPECT_EQ(fedGear, directGear);
     EXPECT_GT(glm::length(directEnd - glm::vec3(0, 0, -150)), 10.0f) << "the drive went somewhere";
     EXPECT_LT(glm::length(fedEnd - directEnd), 0.25f) << "a frame of lag, no more";
+}
+
+TEST(InputScriptFeeder, ARecordedDriveReplaysToTheSameEnd) {
+    // What reached the car is recorded on the fixed-step clock; fed back as a script on a fresh
+    // course, the recording drives the car to where the original drive ended.
+    const char* script = R"([
+        {"t": 0.2, "action": "NextGear", "value": true},
+        {"t": 0.5, "action": "Acceleration", "value": 1},
+        {"t": 2.0, "action": "NextGear", "value": false},
+        {"t": 2.1, "action": "NextGear", "value": true},
+        {"t": 2.4, "action": "NextGear", "value": false},
+        {"t": 2.5, "action": "LeftTurnSignal", "value": true},
+        {"t": 3.0, "action": "Steer", "value": 0.6},
+        {"t": 4.0, "action": "Steer", "value": -1},
+        {"t": 4.5, "action": "Acceleration", "value": 0},
+        {"t": 4.5, "action": "BrakeReverse", "value": 0.7},
+        {"t": 5.5, "action": "HandBrake", "value": true}])";
+    replay::Recorder recorder;
+    replay::Recording recording;
+    glm::vec3 firstEnd, replayEnd;
+    int firstGear = 0, replayGear = 0;
+    {
+        FedCourse first;
+        first.Load(script);
+        first.player->RecordInto(&recorder);
+        first.Steps(350);
+        first.player->RecordInto(nullptr);
+        first.Steps(5);  // nothing more is recorded
+        firstEnd = first.car->transform().position();
+        firstGear = first.car->CurrentGear();
+    }
+    recording.actions = recorder.actions();
+    const auto has = [&](const char* action, double value) {
+        return std::any_of(recording.actions.begin(), recording.actions.end(),
+                           [&](const replay::Action& a) { return a.action == action && a.value == value; });
+    };
+    EXPECT_TRUE(has("NextGear", 1.0) && has("NextGear", 0.0)) << "a command is its press and its release";
+    EXPECT_TRUE(has("Steer", -1.0) && has("HandBrake", 1.0) && has("LeftTurnSignal", 1.0));
+    EXPECT_EQ(std::count_if(recording.actions.begin(), recording.actions.end(),
+                            [](const replay::Action& a) { return a.action == "Acceleration"; }),
+              2)
+        << "a held axis is noted when it changes, not every frame";
+    EXPECT_TRUE(std::is_sorted(recording.actions.begin(), recording.actions.end(),
+                               [](const replay::Action& a, const replay::Action& b) { return a.t < b.t; }));
+    {
+        FedCourse again;
+        again.Load(recording.ActionsJson().c_str());
+        again.Steps(355);
+        replayEnd = again.car->transform().position();
+        replayGear = again.car->CurrentGear();
+    }
+    EXPECT_EQ(replayGear, firstGear);
+    EXPECT_GT(glm::length(firstEnd - glm::vec3(0, 0, -150)), 10.0f) << "the drive went somewhere";
+    EXPECT_LT(glm::length(replayEnd - firstEnd), 0.01f);
 }
