@@ -13,7 +13,7 @@
 using Script::LicenseLevel::MenuHandOver;
 
 void LoadSceneManager::Start() {
-    SetLevelImage(MenuHandOver::imageLoad);
+    SetLevelImage(MenuHandOver::imageLoad());
     sceneToLoad_ = TakeChosenScene(gameObject().world());
     completeSubscription_ = ProgressComponent::onLoadingComplete().Subscribe([this] { LoadingComplete(); });
     if (ProgressComponent* bar = progress.Get())
@@ -23,7 +23,7 @@ void LoadSceneManager::Start() {
 }
 
 int LoadSceneManager::TakeChosenScene(const engine::World& world) {
-    int index = MenuHandOver::scenetLoad;
+    int index = MenuHandOver::scenetLoad();
     std::string& byName = KelmoConstants::SceneNames::SceneToLoad();
     if (index < 0 && !byName.empty()) {
         const auto& list = world.buildList();
@@ -35,7 +35,7 @@ int LoadSceneManager::TakeChosenScene(const engine::World& world) {
                                byName);
     }
     // Used once: a later transition names its own scene.
-    MenuHandOver::scenetLoad = -1;
+    MenuHandOver::scenetLoad() = -1;
     byName.clear();
     return index;
 }

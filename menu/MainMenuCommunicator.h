@@ -12,6 +12,6 @@ public:
     MainMenuCommunicator() = delete;
 
     // UIViewToLoad: -1 opens the main view; otherwise an EUIName position.
-    static void SetPanelToLoad(int view) { UIViewToLoad = view; }
-    static void SetPanelToLoad(EUIName view) { UIViewToLoad = static_cast<int>(view); }
+    static void SetPanelToLoad(int view) { UIViewToLoad() = view; }
+    static void SetPanelToLoad(EUIName view) { UIViewToLoad() = static_cast<int>(view); }
 };

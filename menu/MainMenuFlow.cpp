@@ -29,10 +29,10 @@ void MainMenuFlow::Start() {
             bindings_ += button->onClick.Subscribe([this] { Back(); });
     currentIndex = FirstSelectionView();
     gameObject().world().SetTimeScale(1.0f);
-    if (MainMenuCommunicator::UIViewToLoad == -1)
+    if (MainMenuCommunicator::UIViewToLoad() == -1)
         ShowMainViewAlone();
     else
-        OpenPanel(MainMenuCommunicator::UIViewToLoad);
+        OpenPanel(MainMenuCommunicator::UIViewToLoad());
     // The level services have set the current state up by then.
     GameWait::Wait(
         this, "LocalizeStateName", [this] { LocalizeStateName(); }, kStateNameDelay);

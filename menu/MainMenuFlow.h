@@ -3,7 +3,7 @@
 // signs, written test, state list, level list, and the main view itself at 4) are UIViews.
 //
 // On its first frame the game runs at time scale 1 and the menu opens on the view the previous
-// scene asked for (MainMenuCommunicator::UIViewToLoad): -1 shows the main view alone, at once
+// scene asked for (MainMenuCommunicator::UIViewToLoad()): -1 shows the main view alone, at once
 // (a fresh start); any other value opens that view (a level's result screen asks for the level
 // list). 0.1 s later the state-name label shows the current state's name in the current language.
 //

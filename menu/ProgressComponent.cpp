@@ -34,7 +34,7 @@ float ProgressComponent::value() const {
 
 void ProgressComponent::HandleLoadRequested(int /*index*/) {
     SetPercentage(0.0f);
-    ShowLevelImage(MenuHandOver::imageLoad);
+    ShowLevelImage(MenuHandOver::imageLoad());
     const int leaving = gameObject().world().activeScene().buildIndex;
     if (std::find(loadingSkipLevels.begin(), loadingSkipLevels.end(), leaving) != loadingSkipLevels.end())
         return;

@@ -128,7 +128,7 @@ void SceneLoader::QuitGame() {
 
 void SceneLoader::ReturnToLevelSelection() {
     MainMenuCommunicator::SetPanelToLoad(EUIName::LevelSelection);
-    MainMenuCommunicator::LaskUnlockedLevel = true;
+    MainMenuCommunicator::LaskUnlockedLevel() = true;
     RequestSceneLoad(SceneConstants::MainMenu, true);
 }
 

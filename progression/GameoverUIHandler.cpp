@@ -172,10 +172,10 @@ void GameoverUIHandler::RestartLevel() { ResultScreenExits::LoadLevelScene(Level
 void GameoverUIHandler::ReturnToLevelSelection() {
     const auto level = LevelSetter::Playing().level;
     if (level && level->levelName == finalLevelName) {
-        MenuHandOver::LaskUnlockedLevel = true;
+        MenuHandOver::LaskUnlockedLevel() = true;
     } else {
-        MenuHandOver::LaskUnlockedLevel = false;
-        MenuHandOver::LeveltoLoad = level ? level->levelIndex + 1 : 0;
+        MenuHandOver::LaskUnlockedLevel() = false;
+        MenuHandOver::LeveltoLoad() = level ? level->levelIndex + 1 : 0;
     }
     ResultScreenExits::LoadLevelSelection();
 }

@@ -106,7 +106,7 @@ void LevelFailedControl::RestartLevel() {
 }
 
 void LevelFailedControl::ReturnToLevelSelection() {
-    MenuHandOver::LaskUnlockedLevel = true;
+    MenuHandOver::LaskUnlockedLevel() = true;
     ResultScreenAds::ShowInterstitial([] { ResultScreenExits::LoadLevelSelection(); });
 }
 

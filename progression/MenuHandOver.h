@@ -8,31 +8,38 @@
 
 #include <string>
 
+#include "engine/core/Services.h"
+
 namespace Script::LicenseLevel {
 
 struct MenuHandOver {
     MenuHandOver() = delete;
 
     // Main-menu view to open (-1: the main view; 3: the level list).
-    static inline int UIViewToLoad = -1;
+    static int& UIViewToLoad() { return Values().UIViewToLoad; }
     // Level position the level list scrolls to when LaskUnlockedLevel is clear.
-    static inline int LeveltoLoad = 0;
+    static int& LeveltoLoad() { return Values().LeveltoLoad; }
     // The level list scrolls to the last level of the unbroken run of unlocked levels.
-    static inline bool LaskUnlockedLevel = true;
+    static bool& LaskUnlockedLevel() { return Values().LaskUnlockedLevel; }
     // Picture of the level being loaded (an image id); the loading screens show it.
-    static inline std::string imageLoad;
+    static std::string& imageLoad() { return Values().imageLoad; }
     // Build index the transition scene loads once its bar is full (-1: none chosen).
-    static inline int scenetLoad = -1;
+    static int& scenetLoad() { return Values().scenetLoad; }
 
     static constexpr int kLevelSelectionView = 3;
 
-    static void ResetForTests() {
-        UIViewToLoad = -1;
-        LeveltoLoad = 0;
-        LaskUnlockedLevel = true;
-        imageLoad.clear();
-        scenetLoad = -1;
-    }
+    // This World's hand-over (a service, see engine/core/Services.h): it outlives the scene loads
+    // it hands over across, and a new World starts with the defaults.
+    struct Shared {
+        int UIViewToLoad = -1;
+        int LeveltoLoad = 0;
+        bool LaskUnlockedLevel = true;
+        std::string imageLoad;
+        int scenetLoad = -1;
+    };
+
+private:
+    static Shared& Values() { return engine::CurrentService<Shared>(); }
 };
 
 }  // namespace Script::LicenseLevel

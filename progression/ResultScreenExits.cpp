@@ -15,7 +15,7 @@ bool ResultScreenExits::LoadLevelScene(const LevelSelection& selection) {
         return false;
     }
     const LicenseLevelDataScriptable& level = *selection.level;
-    MenuHandOver::imageLoad = level.levelImage;
+    MenuHandOver::imageLoad() = level.levelImage;
     engine::World& world = engine::World::Get();
     if (level.sceneToLoad < 0 || level.sceneToLoad >= static_cast<int>(world.buildList().size())) {
         engine::Log::Error("Level '{}' names scene {} (sceneToLoad), which is not in the build list",
@@ -27,7 +27,7 @@ bool ResultScreenExits::LoadLevelScene(const LevelSelection& selection) {
 }
 
 bool ResultScreenExits::LoadLevelSelection() {
-    MenuHandOver::UIViewToLoad = MenuHandOver::kLevelSelectionView;
+    MenuHandOver::UIViewToLoad() = MenuHandOver::kLevelSelectionView;
     const auto& list = engine::World::Get().buildList();
     const auto menu = std::find(list.begin(), list.end(), KelmoConstants::SceneNames::MainScene);
     if (request_() && menu != list.end() && request_()(static_cast<int>(menu - list.begin()), LevelSelection{}))

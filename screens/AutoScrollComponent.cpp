@@ -86,7 +86,7 @@ engine::Routine AutoScrollComponent::EScroll(int i) {
 
 void AutoScrollComponent::ResetLastLevelBoolean() {
     // The hand-over statics the main menu reads (MainMenuCommunicator's own).
-    Script::LicenseLevel::MenuHandOver::LaskUnlockedLevel = true;
+    Script::LicenseLevel::MenuHandOver::LaskUnlockedLevel() = true;
 }
 
 void AutoScrollComponent::Describe(engine::Fields<AutoScrollComponent>& f) {

@@ -18,7 +18,7 @@ void CurrentLevelComponent::OnDisable() {
 }
 
 int CurrentLevelComponent::TargetLevel() {
-    if (!MainMenuCommunicator::LaskUnlockedLevel) return MainMenuCommunicator::LeveltoLoad;
+    if (!MainMenuCommunicator::LaskUnlockedLevel()) return MainMenuCommunicator::LeveltoLoad();
     LevelUnlockManager* manager = LevelUnlockManager::Instance();
     const LevelUnlockManager::LevelRef level = manager ? manager->GetCurrentUnlockedLevel() : LevelUnlockManager::LevelRef{};
     return level ? level->levelIndex : -1;

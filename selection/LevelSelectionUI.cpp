@@ -47,7 +47,7 @@ void LevelSelectionUI::AfterAd() {
         manager->SelectCurrentLevel(level);
         selection.state = manager->_currentSelectedStateData;
     }
-    MainMenuCommunicator::imageLoad = level->levelImage;
+    MainMenuCommunicator::imageLoad() = level->levelImage;
     if (SceneLoader* loader = SceneLoader::Instance())
         loader->RequestSceneLoad(level->sceneToLoad, true, std::move(selection));
     else
@@ -55,8 +55,8 @@ void LevelSelectionUI::AfterAd() {
 }
 
 void LevelSelectionUI::OpenLoadingScene(int i, const std::string& picture) {
-    MainMenuCommunicator::scenetLoad = i;
-    MainMenuCommunicator::imageLoad = picture;
+    MainMenuCommunicator::scenetLoad() = i;
+    MainMenuCommunicator::imageLoad() = picture;
     if (SceneLoader* loader = SceneLoader::Instance()) loader->LoadScene(SceneConstants::TransitionScene);
 }
 

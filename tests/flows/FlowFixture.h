@@ -72,7 +72,6 @@ protected:
     static void ResetStatics() {
         engine::PlayerPrefs::Close();  // a fresh in-memory store
         GameSetting::Reset();
-        Script::LicenseLevel::MenuHandOver::ResetForTests();
     }
 
     // ---- frames -------------------------------------------------------------------------

@@ -264,8 +264,8 @@ TEST_F(GameFlowTest, TheTransitionSceneShowsTheLevelThenGoesOnToIt) {
     UnlockDelhiUpTo("Market Road");
     ReachMainMenu();
     // What a level card's way through the transition scene leaves behind.
-    Script::LicenseLevel::MenuHandOver::scenetLoad = SceneConstants::GameScene;
-    Script::LicenseLevel::MenuHandOver::imageLoad = "levels/Delhi/MarketRoad";
+    Script::LicenseLevel::MenuHandOver::scenetLoad() = SceneConstants::GameScene;
+    Script::LicenseLevel::MenuHandOver::imageLoad() = "levels/Delhi/MarketRoad";
     SceneLoader::Instance()->LoadScene(SceneConstants::TransitionScene);
     ASSERT_TRUE(WaitForScene("Scene_Transition_template", 0.5f));
     Step();

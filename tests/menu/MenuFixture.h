@@ -60,7 +60,6 @@ protected:
     static void ResetStatics() {
         engine::PlayerPrefs::Close();  // a fresh in-memory store
         GameSetting::Reset();
-        Script::LicenseLevel::MenuHandOver::ResetForTests();
     }
 
     void Step(int frames = 1) {

@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(ProgressComponentTest, ALoadRequestShowsThePanelAndRunsTheBarOnRealTime) {
-    MenuHandOver::imageLoad = "cards/market";
+    MenuHandOver::imageLoad() = "cards/market";
     screen.slider->SetValueWithoutNotify(0.7f);
     loader->RequestSceneLoad(SceneConstants::GameScene, true);
     world->SetTimeScale(0.0f);  // the pause panel's restart: the game is still paused
@@ -140,11 +140,11 @@ TEST_F(ProgressComponentTest, ALoadWithoutTheLoadingScreenShowsNothing) {
 }
 
 TEST_F(ProgressComponentTest, WithoutALevelPictureThePictureIsHidden) {
-    MenuHandOver::imageLoad = "cards/market";
+    MenuHandOver::imageLoad() = "cards/market";
     loader->RequestSceneLoad(SceneConstants::GameScene, true);
     Step();
     StepSeconds(2.5f);
-    MenuHandOver::imageLoad.clear();
+    MenuHandOver::imageLoad().clear();
     loader->RequestSceneLoad(SceneConstants::MainMenu, true);
     Step();
     EXPECT_FALSE(screen.picture->gameObject().activeSelf()) << "no stale picture of the last level";
@@ -164,8 +164,8 @@ TEST_F(ProgressComponentTest, SetProgressBarRestartsTheBar) {
 }
 
 TEST_F(ProgressComponentTest, TheTransitionSceneRunsItsBarThenLoadsTheChosenScene) {
-    MenuHandOver::imageLoad = "cards/ring";
-    MenuHandOver::scenetLoad = SceneConstants::GameScene;
+    MenuHandOver::imageLoad() = "cards/ring";
+    MenuHandOver::scenetLoad() = SceneConstants::GameScene;
     hooks["Scene_Transition_template"] = [this](engine::World&, engine::Scene&) {
         LoadingScreen own = MakeScreen(false, false);
         own.panel->SetActive(true);
@@ -202,7 +202,7 @@ TEST_F(ProgressComponentTest, ATransitionTakesItsSceneByIndexOrByNameOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MenuHandOver::scenetLoad = c.index;
+        MenuHandOver::scenetLoad() = c.index;
         KelmoConstants::SceneNames::SceneToLoad() = c.name;
         EXPECT_EQ(LoadSceneManager::TakeChosenScene(*world), c.expected);
         EXPECT_EQ(LoadSceneManager::TakeChosenScene(*world), -1) << "used once";

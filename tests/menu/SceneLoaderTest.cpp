@@ -179,12 +179,12 @@ TEST_F(SceneLoaderTest, QuitLeavesForTheMainMenuOnceUntilTheLoadCompletes) {
 TEST_F(SceneLoaderTest, AsTheLevelsSceneFlowItReturnsToTheLevelList) {
     ISceneFlow* flow = world->FindObjectOfType<ISceneFlow>(true);
     ASSERT_EQ(flow, loader) << "the pause panel finds the loader as its scene flow";
-    MainMenuCommunicator::LaskUnlockedLevel = false;
+    MainMenuCommunicator::LaskUnlockedLevel() = false;
     flow->ReturnToLevelSelection();
     Step();
     EXPECT_EQ(Active(), "Main_Menu_template");
-    EXPECT_EQ(MainMenuCommunicator::UIViewToLoad, static_cast<int>(EUIName::LevelSelection));
-    EXPECT_TRUE(MainMenuCommunicator::LaskUnlockedLevel) << "scrolled to the last unlocked level";
+    EXPECT_EQ(MainMenuCommunicator::UIViewToLoad(), static_cast<int>(EUIName::LevelSelection));
+    EXPECT_TRUE(MainMenuCommunicator::LaskUnlockedLevel()) << "scrolled to the last unlocked level";
     EXPECT_EQ(requested, std::vector<int>{SceneConstants::MainMenu});
 }
 
@@ -268,7 +268,7 @@ TEST_F(SceneLoaderTest, ResultScreensLoadThroughTheLoaderWhileThereIsOne) {
 
     EXPECT_TRUE(ResultScreenExits::LoadLevelScene(selection));
     EXPECT_TRUE(ResultScreenExits::LoadLevelScene(selection)) << "a second tap";
-    EXPECT_EQ(Script::LicenseLevel::MenuHandOver::imageLoad, "cards/ring");
+    EXPECT_EQ(Script::LicenseLevel::MenuHandOver::imageLoad(), "cards/ring");
     Step(2);
     EXPECT_EQ(builds["gameScene"], 1) << "serialised like every request";
     EXPECT_EQ(requested, std::vector<int>{SceneConstants::GameScene}) << "with the loading screen";
@@ -276,7 +276,7 @@ TEST_F(SceneLoaderTest, ResultScreensLoadThroughTheLoaderWhileThereIsOne) {
     EXPECT_TRUE(ResultScreenExits::LoadLevelSelection());
     Step();
     EXPECT_EQ(Active(), "Main_Menu_template");
-    EXPECT_EQ(MainMenuCommunicator::UIViewToLoad, static_cast<int>(EUIName::LevelSelection));
+    EXPECT_EQ(MainMenuCommunicator::UIViewToLoad(), static_cast<int>(EUIName::LevelSelection));
 
     level.sceneToLoad = 12;
     EXPECT_FALSE(ResultScreenExits::LoadLevelScene(selection));

@@ -43,7 +43,6 @@ struct FreshServices {
     static void Reset() {
         engine::PlayerPrefs::Close();  // a fresh, empty in-memory store
         GameSetting::Reset();
-        Script::LicenseLevel::MenuHandOver::ResetForTests();
     }
 };
 

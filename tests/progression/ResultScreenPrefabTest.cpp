@@ -194,8 +194,8 @@ TEST_P(ResultScreenWayOutTest, EveryButtonLeavesForItsScene) {
     EXPECT_EQ(loaded, Names{w.scene}) << w.what;
     EXPECT_EQ(state->GetCurrentSelectedLevel().Get(), Level(w.levelAfter).Get()) << w.what;
     if (std::string(w.scene) == "Main_Menu_template") {
-        EXPECT_EQ(MenuHandOver::UIViewToLoad, MenuHandOver::kLevelSelectionView);
-        EXPECT_EQ(MenuHandOver::LaskUnlockedLevel, w.scrollToLastUnlocked) << w.what;
+        EXPECT_EQ(MenuHandOver::UIViewToLoad(), MenuHandOver::kLevelSelectionView);
+        EXPECT_EQ(MenuHandOver::LaskUnlockedLevel(), w.scrollToLastUnlocked) << w.what;
     }
 }
 

@@ -300,25 +300,26 @@ TEST_F(ResultScreenTest, WithoutAnAdControllerTheWayBackToTheLevelListGoesStraig
     failed->ReturnToLevelSelection();
     Frames(1);
     EXPECT_EQ(loaded, std::vector<std::string>{"Main_Menu_template"});
-    EXPECT_EQ(MenuHandOver::UIViewToLoad, MenuHandOver::kLevelSelectionView);
-    EXPECT_TRUE(MenuHandOver::LaskUnlockedLevel) << "a failed level scrolls to the last unlocked level";
+    EXPECT_EQ(MenuHandOver::UIViewToLoad(), MenuHandOver::kLevelSelectionView);
+    EXPECT_TRUE(MenuHandOver::LaskUnlockedLevel()) << "a failed level scrolls to the last unlocked level";
 }
 
 TEST_F(ResultScreenTest, LeavingAPassedLevelScrollsPastItAndTheNextLevelButtonLoadsTheNextLevel) {
     Start(1);
     results->ReturnToLevelSelection();
-    EXPECT_FALSE(MenuHandOver::LaskUnlockedLevel);
-    EXPECT_EQ(MenuHandOver::LeveltoLoad, 2) << "levelIndex + 1";
-    MenuHandOver::ResetForTests();
+    EXPECT_FALSE(MenuHandOver::LaskUnlockedLevel());
+    EXPECT_EQ(MenuHandOver::LeveltoLoad(), 2) << "levelIndex + 1";
+    MenuHandOver::LaskUnlockedLevel() = true;  // the hand-over as a fresh game has it
+    MenuHandOver::LeveltoLoad() = 0;
     Choose(3);
     results->ReturnToLevelSelection();
-    EXPECT_TRUE(MenuHandOver::LaskUnlockedLevel) << "after the final level: the last unlocked level";
+    EXPECT_TRUE(MenuHandOver::LaskUnlockedLevel()) << "after the final level: the last unlocked level";
 
     Choose(1);
     results->LoadNextLevel();
     results->LoadNextLevel();  // a double tap before the load starts
     EXPECT_EQ(state->GetCurrentSelectedLevel().Get(), Level(2).Get()) << "one level on, not two";
-    EXPECT_EQ(MenuHandOver::imageLoad, "card2") << "the loading screen shows the new level";
+    EXPECT_EQ(MenuHandOver::imageLoad(), "card2") << "the loading screen shows the new level";
     Frames(1);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Main_Menu_template", "Main_Menu_template", "gameScene"}))
         << "the scenes load at the end of the frame, in the order asked for";

@@ -115,9 +115,9 @@ TEST_F(AutoScrollTest, ScrollsToItsElementShortlyAfterBeingShown) {
 }
 
 TEST_F(AutoScrollTest, ResettingTheHandOverMakesTheListOpenOnTheLastUnlockedLevelAgain) {
-    Script::LicenseLevel::MenuHandOver::LaskUnlockedLevel = false;
+    Script::LicenseLevel::MenuHandOver::LaskUnlockedLevel() = false;
     AutoScrollComponent::ResetLastLevelBoolean();
-    EXPECT_TRUE(Script::LicenseLevel::MenuHandOver::LaskUnlockedLevel);
+    EXPECT_TRUE(Script::LicenseLevel::MenuHandOver::LaskUnlockedLevel());
 }
 
 TEST_F(AutoScrollTest, HighlighterIgnoresMinusOneAndCardsThatDoNotExist) {

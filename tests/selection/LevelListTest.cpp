@@ -122,7 +122,7 @@ TEST_F(LevelListTest, ACardShowsItsLevelsLastReportWhenOneIsStored) {
 TEST_F(LevelListTest, AnOpenCardSelectsItsLevelAndLoadsItsSceneBehindTheLoadingScreen) {
     Tap(CardObject(0));
     EXPECT_EQ(manager->GetCurrentLevelData().Get(), states[0]->levelInfos[0].Get());
-    EXPECT_EQ(MainMenuCommunicator::imageLoad, "pictures/Delhi/0");
+    EXPECT_EQ(MainMenuCommunicator::imageLoad(), "pictures/Delhi/0");
     SceneLoader* loader = SceneLoader::Instance();
     EXPECT_EQ(loader->requestedSceneIndex(), 2);
     EXPECT_TRUE(loader->loadingScreenRequested());
@@ -154,8 +154,8 @@ TEST_F(LevelListTest, AnAdEndingAfterTheListWasRebuiltLoadsNothing) {
 
 TEST_F(LevelListTest, OpeningTheTransitionSceneLeavesTheSceneAndPictureForIt) {
     LevelSelectionUI::OpenLoadingScene(2, "pictures/Delhi/1");
-    EXPECT_EQ(MainMenuCommunicator::scenetLoad, 2);
-    EXPECT_EQ(MainMenuCommunicator::imageLoad, "pictures/Delhi/1");
+    EXPECT_EQ(MainMenuCommunicator::scenetLoad(), 2);
+    EXPECT_EQ(MainMenuCommunicator::imageLoad(), "pictures/Delhi/1");
 }
 
 TEST_F(LevelListTest, TheStateSwitchRebuildsTheListForTheNextStateAndShowsItsName) {

@@ -50,8 +50,8 @@ TEST_F(ReturnToLevelListTest, ScrollsToTheLevelTheResultScreenLeft) {
     };
     for (const Case& c : cases) {
         Unlocked(c.unlocked);
-        MainMenuCommunicator::LaskUnlockedLevel = c.lastUnlocked;
-        MainMenuCommunicator::LeveltoLoad = c.levelToLoad;
+        MainMenuCommunicator::LaskUnlockedLevel() = c.lastUnlocked;
+        MainMenuCommunicator::LeveltoLoad() = c.levelToLoad;
         EXPECT_EQ(CurrentLevelComponent::TargetLevel(), c.target) << c.what;
         ProgressComponent::onLoadingPanelDeactivate().Raise();
         EXPECT_EQ(scroll->lastTarget(), c.target) << c.what;

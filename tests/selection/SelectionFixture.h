@@ -66,7 +66,6 @@ protected:
     }
     static void ResetStatics() {
         engine::PlayerPrefs::Close();  // a fresh, empty in-memory store
-        MainMenuCommunicator::ResetForTests();
     }
 
     // The scene's level unlock manager over `states`, wired before it is created.

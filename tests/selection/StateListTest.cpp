@@ -34,7 +34,7 @@ protected:
         ui->world.EndBatch();
         Screen("ui/StateSelection", &views[2]->gameObject());
         Screen("ui/LevelSelection", &views[3]->gameObject());
-        MainMenuCommunicator::UIViewToLoad = 2;  // open on the state list
+        MainMenuCommunicator::UIViewToLoad() = 2;  // open on the state list
         Frames(3);
     }
     std::vector<StateSelectionUI*> StateCards() { return Cards<StateSelectionUI>(); }
