@@ -7,9 +7,7 @@
 #include "screens/UiAnimator.h"
 
 void AccelerationGearCheck::CheckReference() {
-    // The car may be spawned after this control's first frame.
-    if (!Reference) Reference = engine::FindObjectOfType<Script::TrafficRuleSystem::PlayerGameManager>();
-    const auto* car = Reference.Get();
+    const auto* car = ReferenceNow();
     const bool show = car && car->GearIndex() == referenceValue;
     if (show)
         ShowCheckHands(helperHand, animationName);

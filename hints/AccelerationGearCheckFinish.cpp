@@ -15,8 +15,7 @@ void AccelerationGearCheckFinish::CheckReference() {
 
 engine::Routine AccelerationGearCheckFinish::EFinish() {
     co_await engine::Seconds(1.0);
-    if (!Reference) Reference = engine::FindObjectOfType<Script::TrafficRuleSystem::PlayerGameManager>();
-    const auto* car = Reference.Get();
+    const auto* car = ReferenceNow();
     if (!car || car->GearIndex() < referenceValue) co_return;
     HideCheckHands(helperHand);
 }

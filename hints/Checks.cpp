@@ -34,7 +34,13 @@ void HideCheckHands(const std::vector<engine::Ref<UiAnimator>>& hands) {
 
 template <typename T, typename V>
 void Checks<T, V>::Start() {
-    if (!Reference) Reference = engine::FindObjectOfType<T>();
+    ReferenceNow();
+}
+
+template <typename T, typename V>
+T* Checks<T, V>::ReferenceNow() {
+    if (!Reference) Reference = found_.Get(gameObject().world());
+    return Reference.Get();
 }
 
 template <typename T, typename V>

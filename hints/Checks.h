@@ -3,6 +3,7 @@
 // to a button's press). Reference is found in the scene on the first frame when not authored.
 
 #include "engine/core/Component.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ReflectionFwd.h"
 
@@ -29,4 +30,12 @@ public:
     virtual void CheckReference() = 0;
 
     static void Describe(engine::Fields<Checks>& f);
+
+protected:
+    // Reference, or the scene's T when none is set: the car may be spawned after this control's
+    // first frame. Searches only when a T came or went since the last look.
+    T* ReferenceNow();
+
+private:
+    engine::Lookup<T> found_;
 };
